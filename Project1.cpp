@@ -1,0 +1,18 @@
+// The program entry: initialise the application, set the task-bar title,
+// create the windows in their order and run the event loop until the main
+// window closes.
+#include <QApplication>
+
+#include "forms/Program.h"
+#include "forms/Unit1.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    InitialiseProgram(app);
+    CreateForms();
+    Form1->show();
+    const int result = QApplication::exec();
+    DestroyForms();
+    return result;
+}

@@ -1,0 +1,33 @@
+#include "forms/Program.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/ProgramFont.h"
+
+void InitialiseProgram(QApplication& app)
+{
+    // The application name, not its display name: Qt would append a display
+    // name to every window title ("Telwik rezystorów — Telwik").
+    QApplication::setApplicationName(QStringLiteral("Telwik"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/telwik.xpm")));
+    platform::UseProgramFontFace();
+    platform::FollowDecimalSeparator(&app);
+}
+
+void CreateForms()
+{
+    Form1 = new TForm1;
+    AboutBox = new TAboutBox;
+}
+
+void DestroyForms()
+{
+    delete AboutBox;
+    AboutBox = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}

@@ -1,0 +1,12 @@
+// Start-up of the program, shared by its entry and the window tests.
+#pragma once
+
+class QApplication;
+
+// The task-bar title, the icon, the font face and the decimal separator.
+void InitialiseProgram(QApplication& app);
+
+// Creates every window once, in the program's order; the first is the main
+// window. DestroyForms frees them in reverse order.
+void CreateForms();
+void DestroyForms();

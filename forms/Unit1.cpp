@@ -1,0 +1,107 @@
+#include "forms/Unit1.h"
+
+#include <array>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLayout>
+
+#include "forms/Unit2.h"
+#include "platform/AccessKeys.h"
+#include "platform/FormCanvas.h"
+#include "platform/FormDesign.h"
+#include "platform/FormKeys.h"
+#include "ui_Unit1.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The band picture: an outline of five cells, 90 pixels wide, drawn as one
+// line, then the cells filled right to left up to the black outline.
+constexpr std::array<QPoint, 18> BandOutline{{
+    {50, 150}, {500, 150}, {500, 260}, {410, 260}, {410, 150}, {410, 260},
+    {320, 260}, {320, 150}, {320, 260}, {230, 260}, {230, 150}, {230, 260},
+    {140, 260}, {140, 150}, {140, 260}, {50, 260}, {50, 150}, {50, 260},
+}};
+
+struct BandFill {
+    QRgb colour;
+    QPoint seed;
+};
+
+constexpr std::array<BandFill, 5> BandFills{{
+    {qRgb(255, 255, 255), {490, 240}},
+    {qRgb(0, 0, 255), {400, 240}},
+    {qRgb(255, 255, 0), {310, 240}},
+    {qRgb(0, 128, 0), {200, 240}},
+    {qRgb(255, 0, 0), {100, 240}},
+}};
+
+// The outline's pixels span x 50 to 500 and y 150 to 260.
+constexpr QRect BandPictureBounds{QPoint(50, 150), QPoint(500, 260)};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    platform::ApplyFormDesign(this);
+
+    // The separator has no name of its own in the designer file.
+    for (QAction* action : ui->Pilk1->actions()) {
+        if (action->isSeparator())
+            action->setObjectName(QStringLiteral("N1"));
+    }
+    platform::UseAutomaticAccessKeys(ui->MainMenu1);
+
+    // Fixed size around the client area; the layout must be settled before
+    // the first show for move() to place the frame where the design has it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+    move(297, 162);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    if (!platform::HandleFormKey(this, event))
+        QMainWindow::keyPressEvent(event);
+}
+
+void TForm1::FormPaint()
+{
+    platform::DrawingSurface& canvas = ui->ClientArea->surface();
+    canvas.setPenColor(Qt::black);
+    canvas.polyline(BandOutline);
+    for (const BandFill& fill : BandFills) {
+        canvas.setBrushColor(QColor::fromRgb(fill.colour));
+        canvas.floodFillBorder(fill.seed, Qt::black);
+    }
+}
+
+void TForm1::FormMouseMove()
+{
+    // Every movement draws the picture again: FormPaint runs on the repaint
+    // asked for here, and movements that arrive before it share it.
+    ui->ClientArea->update(BandPictureBounds);
+}
+
+void TForm1::Button2Click()
+{
+    close();
+}
+
+void TForm1::Zamknij2Click()
+{
+    close();
+}
+
+void TForm1::Oprogramie1Click()
+{
+    AboutBox->exec();
+}

@@ -1,0 +1,42 @@
+// A window's drawing surface: a pen colour for lines, a brush colour for
+// fills, an open polyline and a border flood fill, on an image the size of
+// the window's client area in logical pixels. The window shows the image on
+// every repaint (see FormCanvas).
+#pragma once
+
+#include <span>
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+namespace platform {
+
+class DrawingSurface {
+public:
+    // Makes the surface `size` large, all `background`, keeping the colours.
+    void reset(QSize size, QColor background);
+
+    void setPenColor(QColor color) { pen_ = color.rgb(); }
+    void setBrushColor(QColor color) { brush_ = color.rgb(); }
+
+    // One-pixel lines from each point to the next; each segment includes its
+    // first point and leaves out its last, so the final point of the whole
+    // line stays undrawn unless an earlier segment covered it.
+    void polyline(std::span<const QPoint> points);
+
+    // Fills with the brush colour outward from `seed` up to pixels of `border`.
+    void floodFillBorder(QPoint seed, QColor border);
+
+    const QImage& image() const { return image_; }
+
+private:
+    void plot(int x, int y);
+
+    QImage image_;
+    QRgb pen_ = qRgb(0, 0, 0);
+    QRgb brush_ = qRgb(255, 255, 255);
+};
+
+}  // namespace platform

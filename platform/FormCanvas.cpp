@@ -1,0 +1,49 @@
+#include "platform/FormCanvas.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace platform {
+
+FormCanvas::FormCanvas(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    // The surface covers every pixel, so Qt need not erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FormCanvas::clearSurface()
+{
+    surface_.reset(size(), palette().color(QPalette::Button));
+}
+
+void FormCanvas::resizeEvent(QResizeEvent* event)
+{
+    clearSurface();
+    QWidget::resizeEvent(event);
+}
+
+void FormCanvas::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        clearSurface();
+    QWidget::changeEvent(event);
+}
+
+void FormCanvas::paintEvent(QPaintEvent* event)
+{
+    if (surface_.image().size() != size())
+        clearSurface();
+    emit paint();
+    QPainter painter(this);
+    painter.drawImage(event->rect(), surface_.image(), event->rect());
+}
+
+void FormCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mouseMoved();
+    QWidget::mouseMoveEvent(event);
+}
+
+}  // namespace platform

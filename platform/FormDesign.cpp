@@ -1,0 +1,40 @@
+#include "platform/FormDesign.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QWidget>
+
+namespace platform {
+namespace {
+
+constexpr double DesignDpi = 96.0;
+constexpr double PointsPerInch = 72.0;
+
+void UsePixelHeight(QWidget* widget)
+{
+    QFont font = widget->font();
+    if (font.pointSizeF() <= 0)
+        return;  // already in pixels
+    font.setPixelSize(qRound(font.pointSizeF() * DesignDpi / PointsPerInch));
+    widget->setFont(font);
+}
+
+}  // namespace
+
+void ApplyFormDesign(QWidget* form)
+{
+    UsePixelHeight(form);
+    const auto widgets = form->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (widget->testAttribute(Qt::WA_SetFont))
+            UsePixelHeight(widget);
+    }
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->wordWrap())
+            label->resize(label->width(), label->heightForWidth(label->width()));
+        else if (!label->hasScaledContents())
+            label->adjustSize();
+    }
+}
+
+}  // namespace platform

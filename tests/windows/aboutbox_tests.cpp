@@ -1,0 +1,146 @@
+// The About box: its design, where it opens, and the keys that close it.
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include "WindowTesting.h"
+#include "forms/Program.h"
+#include "forms/Unit2.h"
+
+using windowtesting::WhileModal;
+
+class AboutBoxTests : public QObject {
+    Q_OBJECT
+
+    template <class T>
+    T* child(const char* name)
+    {
+        T* found = AboutBox->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no %s in the About box", name);
+        return found;
+    }
+
+    // Shows the box modally and runs `whileShown`, which must close it.
+    int showWith(const std::function<void()>& whileShown)
+    {
+        int result = -1;
+        const bool modal = WhileModal(AboutBox, [&result] { result = AboutBox->exec(); }, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(AboutBox));
+            whileShown();
+        });
+        if (!modal)
+            qWarning("the About box was not shown modally");
+        return result;
+    }
+
+private slots:
+    void initTestCase() { windowtesting::StartProgram(); }
+
+    void design()
+    {
+        QCOMPARE(AboutBox->windowTitle(), QStringLiteral("O programie"));
+        QCOMPARE(AboutBox->size(), QSize(298, 213));
+        QCOMPARE(AboutBox->minimumSize(), AboutBox->maximumSize());
+        const Qt::WindowFlags flags = AboutBox->windowFlags();
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+
+        auto* panel = child<QFrame>("Panel1");
+        QCOMPARE(panel->geometry(), QRect(8, 8, 281, 161));
+        QCOMPARE(panel->frameShape(), QFrame::Box);  // Box and Sunken: lowered outside, raised inside
+        QCOMPARE(panel->frameShadow(), QFrame::Sunken);
+        QVERIFY(!panel->autoFillBackground());
+
+        auto* icon = child<QLabel>("ProgramIcon");
+        QCOMPARE(icon->parentWidget(), panel);
+        QCOMPARE(icon->geometry(), QRect(8, 8, 65, 57));
+        QVERIFY(icon->hasScaledContents());
+        QCOMPARE(icon->pixmap().size(), QSize(32, 32));
+        QSet<QRgb> colours;
+        const QImage picture = icon->pixmap().toImage();
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                colours.insert(picture.pixel(x, y));
+        QVERIFY(colours.size() > 1 && colours.size() <= 16);
+
+        struct Row { const char* name; QPoint pos; const char* text; };
+        const Row rows[] = {
+            {"ProductName", {88, 16}, "Telwik rezystorów"},
+            {"Version", {88, 40}, "Wersja:1.0"},
+            {"Copyright", {8, 80}, "Rok:2003"},
+        };
+        for (const Row& row : rows) {
+            auto* label = child<QLabel>(row.name);
+            QCOMPARE(label->parentWidget(), panel);
+            QCOMPARE(label->pos(), row.pos);
+            QCOMPARE(label->text(), QString::fromUtf8(row.text));
+            QCOMPARE(QFontInfo(label->font()).pixelSize(), 11);
+        }
+        auto* comments = child<QLabel>("Comments");
+        QCOMPARE(comments->pos(), QPoint(8, 104));
+        QCOMPARE(comments->width(), 79);
+        QVERIFY(comments->wordWrap());
+        QVERIFY(comments->text().startsWith(QStringLiteral("Autor:")));
+        auto* mail = child<QLabel>("Label1");
+        QCOMPARE(mail->pos(), QPoint(8, 128));
+        QVERIFY(mail->text().startsWith(QStringLiteral("E-mail: ")));
+        QVERIFY(mail->text().endsWith(QStringLiteral("@example.org")));
+
+        auto* ok = child<QPushButton>("OKButton");
+        QCOMPARE(ok->geometry(), QRect(111, 180, 75, 25));
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QVERIFY(ok->isDefault());
+    }
+
+    void labelsFit()
+    {
+        const QStringList faults = windowtesting::LayoutFaults(AboutBox);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void opensCentredThenWhereItWasLeft()
+    {
+        QPoint first;
+        QCOMPARE(showWith([&first] {
+                     first = AboutBox->pos();
+                     const QRect screen = AboutBox->screen()->availableGeometry();
+                     QVERIFY(qAbs(AboutBox->frameGeometry().center().x() - screen.center().x()) <= 1);
+                     QVERIFY(qAbs(AboutBox->frameGeometry().center().y() - screen.center().y()) <= 1);
+                     AboutBox->move(first + QPoint(40, 30));
+                     AboutBox->close();
+                 }),
+                 int(QDialog::Rejected));
+        QPoint second;
+        showWith([&second] {
+            second = AboutBox->pos();
+            AboutBox->close();
+        });
+        QCOMPARE(second, first + QPoint(40, 30));
+    }
+
+    void enterAndOkCloseTheBoxEscapeDoesNot()
+    {
+        QCOMPARE(showWith([] {
+                     QTest::keyClick(AboutBox, Qt::Key_Escape);
+                     QVERIFY(AboutBox->isVisible());
+                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                 }),
+                 int(QDialog::Accepted));
+        QCOMPARE(showWith([this] { QTest::mouseClick(child<QPushButton>("OKButton"), Qt::LeftButton); }),
+                 int(QDialog::Accepted));
+        QCOMPARE(showWith([] {
+                     QCloseEvent event;
+                     QCoreApplication::sendEvent(AboutBox->windowHandle(), &event);
+                 }),
+                 int(QDialog::Rejected));
+        QVERIFY(!AboutBox->isVisible());
+    }
+
+    void cleanupTestCase() { DestroyForms(); }
+};
+
+QTEST_MAIN(AboutBoxTests)
+#include "aboutbox_tests.moc"

@@ -10,7 +10,7 @@ namespace platform {
 
 // Fills with `fill` the area around `seed` bounded by pixels of `border`
 // (compared on RGB, alpha ignored). A seed outside the image or on a border
-// pixel fills nothing. `image` must be Format_RGB32 or Format_ARGB32.
+// pixel fills nothing, and so does an image not in Format_RGB32.
 void FloodFillBorder(QImage& image, QPoint seed, QRgb border, QRgb fill);
 
 }  // namespace platform

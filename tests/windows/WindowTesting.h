@@ -11,6 +11,16 @@
 
 namespace windowtesting {
 
+// The component of `window` named `name`; the test run stops if it is missing.
+template <class T>
+T* Child(QWidget* window, const char* name)
+{
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("%s has no %s", qPrintable(window->objectName()), name);
+    return found;
+}
+
 // Starts the program as its entry does, minus the event loop. Any warning
 // while the windows are built (a binding to a handler that does not exist,
 // for one) fails the calling test.

@@ -17,10 +17,7 @@ class AboutBoxTests : public QObject {
     template <class T>
     T* child(const char* name)
     {
-        T* found = AboutBox->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no %s in the About box", name);
-        return found;
+        return windowtesting::Child<T>(AboutBox, name);
     }
 
     // Shows the box modally and runs `whileShown`, which must close it.

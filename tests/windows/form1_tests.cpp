@@ -73,10 +73,7 @@ class Form1Tests : public QObject {
     template <class T>
     T* child(const char* name)
     {
-        T* found = Form1->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no %s in the main window", name);
-        return found;
+        return windowtesting::Child<T>(Form1, name);
     }
 
     void showMainWindow()

@@ -1,11 +1,14 @@
-// A scanline fill: each step fills one horizontal run and queues the runs
-// it touches in the rows above and below.
+// A seed fill by runs (after Heckbert's in Graphics Gems): each step fills
+// the open runs of one row below a run already filled in the row above it
+// (or above one below), and queues the runs it filled for the row beyond.
+// The row it came from is looked at again only where a run reaches past the
+// run it came from, so most pixels are tested once.
 //
 // A pixel filled by this call is told apart from one that merely had the
 // fill colour before by its alpha byte, which Format_RGB32 leaves unused:
 // filled pixels carry alpha 0 until the end, when every filled run is made
 // opaque again. So an area that already holds pixels of the fill colour is
-// filled through them, at the cost of two comparisons per pixel.
+// filled through them.
 #include "platform/FloodFill.h"
 
 #include <algorithm>
@@ -26,37 +29,53 @@ void FloodFillBorder(QImage& image, QPoint seed, QRgb border, QRgb fill)
     const QRgb wall = border & RGB_MASK;
     const QRgb marked = fill & RGB_MASK;
     const auto open = [wall, marked](QRgb pixel) { return (pixel & RGB_MASK) != wall && pixel != marked; };
+    if (!open(row(seed.y())[seed.x()]))
+        return;
 
+    // Row y holds a filled run from left to right; row y + dy is to be looked at.
+    struct Step {
+        int y, left, right, dy;
+    };
+    std::vector<Step> pending;
+    const auto queue = [&pending, height](int y, int left, int right, int dy) {
+        if (y + dy >= 0 && y + dy < height)
+            pending.push_back({y, left, right, dy});
+    };
     struct Run {
         int y, left, right;
     };
     std::vector<Run> filled;
-    std::vector<QPoint> pending{seed};
+
+    // The seed's own row, as if reached from the row below it and from above.
+    queue(seed.y(), seed.x(), seed.x(), 1);
+    queue(seed.y() + 1, seed.x(), seed.x(), -1);
     while (!pending.empty()) {
-        const QPoint p = pending.back();
+        const Step step = pending.back();
         pending.pop_back();
-        QRgb* const line = row(p.y());
-        if (!open(line[p.x()]))
-            continue;
-        int left = p.x();
-        while (left > 0 && open(line[left - 1]))
-            --left;
-        int right = p.x();
-        while (right + 1 < width && open(line[right + 1]))
-            ++right;
-        std::fill(line + left, line + right + 1, marked);
-        filled.push_back({p.y(), left, right});
-        for (const int y : {p.y() - 1, p.y() + 1}) {
-            if (y < 0 || y >= height)
+        const int y = step.y + step.dy;
+        QRgb* const line = row(y);
+        int x = step.left;
+        while (x <= step.right) {
+            if (!open(line[x])) {
+                ++x;
                 continue;
-            const QRgb* const next = row(y);
-            for (int x = left; x <= right; ++x) {
-                if (!open(next[x]))
-                    continue;
-                pending.emplace_back(x, y);
-                while (x + 1 <= right && open(next[x + 1]))
-                    ++x;
             }
+            int left = x;
+            if (x == step.left) {
+                while (left > 0 && open(line[left - 1]))
+                    --left;
+                if (left < step.left)
+                    queue(y, left, step.left - 1, -step.dy);
+            }
+            int right = x;
+            while (right + 1 < width && open(line[right + 1]))
+                ++right;
+            std::fill(line + left, line + right + 1, marked);
+            filled.push_back({y, left, right});
+            queue(y, left, right, step.dy);
+            if (right > step.right)
+                queue(y, step.right + 1, right, -step.dy);
+            x = right + 2;  // right + 1 is closed or outside
         }
     }
     const QRgb opaque = fill | ~RGB_MASK;

@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include <array>
+#include <queue>
+#include <random>
 
 #include "platform/AccessKeys.h"
 #include "platform/DecimalSeparator.h"
@@ -24,6 +26,32 @@ int CountPixels(const QImage& image, QRgb colour)
         for (int x = 0; x < image.width(); ++x)
             count += (image.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK);
     return count;
+}
+
+// The plainest border fill there is: breadth first, one pixel at a time.
+QImage ReferenceFill(QImage image, QPoint seed, QRgb border, QRgb fill)
+{
+    const auto isBorder = [&](QPoint p) { return (image.pixel(p) & RGB_MASK) == (border & RGB_MASK); };
+    if (!image.rect().contains(seed) || isBorder(seed))
+        return image;
+    QImage seen(image.size(), QImage::Format_Mono);
+    seen.fill(0);
+    std::queue<QPoint> queue;
+    queue.push(seed);
+    seen.setPixel(seed, 1);
+    while (!queue.empty()) {
+        const QPoint p = queue.front();
+        queue.pop();
+        image.setPixel(p, fill);
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint next = p + step;
+            if (image.rect().contains(next) && !seen.pixelIndex(next) && !isBorder(next)) {
+                seen.setPixel(next, 1);
+                queue.push(next);
+            }
+        }
+    }
+    return image;
 }
 
 }  // namespace
@@ -83,11 +111,14 @@ private slots:
 
     void borderFillFromABorderPixelOrOutsideDoesNothing()
     {
+        // A black line across a grey image: open pixels right above and
+        // below a seed on the line stay as they are.
         QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(Black);
-        image.setPixel(4, 4, Grey);
+        image.fill(Grey);
+        for (int x = 0; x < 8; ++x)
+            image.setPixel(x, 4, Black);
         const QImage before = image;
-        platform::FloodFillBorder(image, QPoint(1, 1), Black, Red);
+        platform::FloodFillBorder(image, QPoint(3, 4), Black, Red);
         platform::FloodFillBorder(image, QPoint(-1, 3), Black, Red);
         platform::FloodFillBorder(image, QPoint(3, 8), Black, Red);
         QCOMPARE(image, before);
@@ -102,6 +133,28 @@ private slots:
         platform::FloodFillBorder(image, QPoint(29, 19), Black, Red);
         QCOMPARE(CountPixels(image, Red), 14 * 20);
         QCOMPARE(image.pixel(0, 0) | ~RGB_MASK, Grey);
+    }
+
+    void borderFillAgreesWithABreadthFirstFill()
+    {
+        // Random mazes of border pixels, with pixels of the fill colour
+        // scattered about, seeded anywhere.
+        std::mt19937 random(7);
+        for (int round = 0; round < 200; ++round) {
+            const int width = 1 + int(random() % 40);
+            const int height = 1 + int(random() % 30);
+            QImage image(width, height, QImage::Format_RGB32);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const unsigned dice = random() % 10;
+                    image.setPixel(x, y, dice < 4 ? Black : dice < 5 ? Red : Grey);
+                }
+            }
+            const QPoint seed(int(random() % width), int(random() % height));
+            const QImage expected = ReferenceFill(image, seed, Black, Red);
+            platform::FloodFillBorder(image, seed, Black, Red);
+            QVERIFY2(image == expected, qPrintable(QStringLiteral("round %1").arg(round)));
+        }
     }
 
     void accessKeys_data()

@@ -21,6 +21,7 @@ test: build
 bench: build
 	./build/default/bench/colourcode_bench
 	./build/default/bench/startup_bench
+	bash bench/first-frame.sh ./build/default/bench/first_frame
 
 build-asan: deps
 	cmake --preset asan

@@ -23,7 +23,10 @@ void UsePixelHeight(QWidget* widget)
 
 void ApplyFormDesign(QWidget* form)
 {
-    UsePixelHeight(form);
+    // Only fonts the design sets: a window without one keeps the system's,
+    // as its menu bar must.
+    if (form->testAttribute(Qt::WA_SetFont))
+        UsePixelHeight(form);
     const auto widgets = form->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
         if (widget->testAttribute(Qt::WA_SetFont))

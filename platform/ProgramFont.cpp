@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace platform {
 namespace {
@@ -15,10 +16,17 @@ constexpr const char* StandIns[] = {"Liberation Sans", "Tahoma", "Arial"};
 
 QString ProgramFontFace()
 {
-    if (QFontDatabase::hasFamily(DesignFontFace))
+    // The installed families only: QFontDatabase::hasFamily would also ask
+    // fontconfig to resolve aliases, which costs start-up time and answers
+    // yes for faces that are only substitutes.
+    const QStringList installed = QFontDatabase::families();
+    const auto has = [&installed](const char* face) {
+        return installed.contains(QLatin1String(face), Qt::CaseInsensitive);
+    };
+    if (has(DesignFontFace))
         return DesignFontFace;
     for (const char* face : StandIns) {
-        if (QFontDatabase::hasFamily(face))
+        if (has(face))
             return face;
     }
     return DesignFontFace;

@@ -115,6 +115,8 @@ private slots:
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowSystemMenuHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        // The menu keeps the system's font; only the client area is in the design's.
+        QCOMPARE(Form1->menuBar()->font(), QApplication::font(Form1->menuBar()));
     }
 
     void titleLabels()

@@ -46,10 +46,7 @@ std::optional<TBandReading> ComputeReading(int bandCount, std::span<const int> p
         digitSum += DigitContribution(bandCount, band, positions[band]);
     }
     const auto multiplier = Entry(MultiplierList, positions[digitBands]);
-    const auto tolerance = bandCount >= 4 ? Entry(ToleranceList, positions[digitBands + 1])
-                                          : std::optional<double>(0.0);
-    const auto tempCo = bandCount == 6 ? Entry(TempCoList, positions[5]) : std::optional<double>(0.0);
-    if (!multiplier || !tolerance || !tempCo)
+    if (!multiplier)
         return std::nullopt;
 
     TBandReading reading;
@@ -57,10 +54,18 @@ std::optional<TBandReading> ComputeReading(int bandCount, std::span<const int> p
     ScaledResistance scaled = ScaleResistance(reading.resistance);
     reading.value = FloatText(scaled.shown, decimalSeparator);
     reading.unit = std::move(scaled.unit);
-    if (bandCount >= 4)
+    if (bandCount >= 4) {
+        const auto tolerance = Entry(ToleranceList, positions[digitBands + 1]);
+        if (!tolerance)
+            return std::nullopt;
         reading.tolerance = FloatText(*tolerance, decimalSeparator);
-    if (bandCount == 6)
+    }
+    if (bandCount == 6) {
+        const auto tempCo = Entry(TempCoList, positions[5]);
+        if (!tempCo)
+            return std::nullopt;
         reading.tempCo = FloatText(*tempCo, decimalSeparator);
+    }
     return reading;
 }
 

@@ -19,11 +19,6 @@ QChar Folded(QChar c)
     return u >= u'A' && u <= u'Z' ? QChar(u - u'A' + u'a') : c;
 }
 
-void ApplyToMenu(QMenu* menu)
-{
-    ApplyAutomaticAccessKeys(menu->actions());
-}
-
 }  // namespace
 
 QList<qsizetype> AutomaticAccessKeys(const QStringList& captions)
@@ -86,7 +81,7 @@ void UseAutomaticAccessKeys(QMenuBar* menuBar)
     ApplyAutomaticAccessKeys(menuBar->actions());
     for (QAction* action : menuBar->actions()) {
         if (QMenu* menu = action->menu())
-            QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { ApplyToMenu(menu); });
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { ApplyAutomaticAccessKeys(menu->actions()); });
     }
 }
 

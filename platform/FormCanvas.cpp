@@ -33,8 +33,6 @@ void FormCanvas::changeEvent(QEvent* event)
 
 void FormCanvas::paintEvent(QPaintEvent* event)
 {
-    if (surface_.image().size() != size())
-        clearSurface();
     emit paint();
     QPainter painter(this);
     painter.drawImage(event->rect(), surface_.image(), event->rect());

@@ -6,7 +6,6 @@
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "platform/DecimalSeparator.h"
-#include "platform/ProgramFont.h"
 
 void InitialiseProgram(QApplication& app)
 {
@@ -14,7 +13,6 @@ void InitialiseProgram(QApplication& app)
     // name to every window title ("Telwik rezystorów — Telwik").
     QApplication::setApplicationName(QStringLiteral("Telwik"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/telwik.xpm")));
-    platform::UseProgramFontFace();
     platform::FollowDecimalSeparator(&app);
 }
 

@@ -3,7 +3,7 @@
 
 class QApplication;
 
-// The task-bar title, the icon, the font face and the decimal separator.
+// The task-bar title, the icon and the decimal separator.
 void InitialiseProgram(QApplication& app);
 
 // Creates every window once, in the program's order; the first is the main

@@ -4,19 +4,23 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "platform/ProgramFont.h"
+
 namespace platform {
 namespace {
 
 constexpr double DesignDpi = 96.0;
 constexpr double PointsPerInch = 72.0;
 
-void UsePixelHeight(QWidget* widget)
+void UseDesignFont(QWidget* widget)
 {
     QFont font = widget->font();
-    if (font.pointSizeF() <= 0)
-        return;  // already in pixels
-    font.setPixelSize(qRound(font.pointSizeF() * DesignDpi / PointsPerInch));
-    widget->setFont(font);
+    if (font.pointSizeF() > 0)
+        font.setPixelSize(qRound(font.pointSizeF() * DesignDpi / PointsPerInch));
+    if (font.family() == QLatin1String(DesignFontFace))
+        font.setFamily(ProgramFontFace());
+    if (font != widget->font())
+        widget->setFont(font);
 }
 
 }  // namespace
@@ -26,11 +30,11 @@ void ApplyFormDesign(QWidget* form)
     // Only fonts the design sets: a window without one keeps the system's,
     // as its menu bar must.
     if (form->testAttribute(Qt::WA_SetFont))
-        UsePixelHeight(form);
+        UseDesignFont(form);
     const auto widgets = form->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
         if (widget->testAttribute(Qt::WA_SetFont))
-            UsePixelHeight(widget);
+            UseDesignFont(widget);
     }
     for (QLabel* label : form->findChildren<QLabel*>()) {
         if (label->wordWrap())

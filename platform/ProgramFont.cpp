@@ -1,42 +1,42 @@
 #include "platform/ProgramFont.h"
 
-#include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
 
 namespace platform {
 namespace {
 
-// Liberation Sans shares Arial's metrics and so fits every label of the
-// design; the system's usual answer for "MS Sans Serif" (DejaVu Sans on many
-// Linux desktops) is wider and does not.
-constexpr const char* StandIns[] = {"Liberation Sans", "Tahoma", "Arial"};
+// Microsoft Sans Serif is the outline successor with the same metrics.
+// Liberation Sans shares Arial's metrics and fits every label of the design;
+// the system's usual answer for "MS Sans Serif" (DejaVu Sans on many Linux
+// desktops) is wider and does not.
+constexpr const char* StandIns[] = {"Microsoft Sans Serif", "Liberation Sans", "Tahoma", "Arial"};
 
-}  // namespace
-
-QString ProgramFontFace()
+QString FindProgramFontFace()
 {
     // The installed families only: QFontDatabase::hasFamily would also ask
     // fontconfig to resolve aliases, which costs start-up time and answers
     // yes for faces that are only substitutes.
     const QStringList installed = QFontDatabase::families();
-    const auto has = [&installed](const char* face) {
-        return installed.contains(QLatin1String(face), Qt::CaseInsensitive);
+    const auto usable = [&installed](const char* face) {
+        return installed.contains(QLatin1String(face), Qt::CaseInsensitive) &&
+               QFontDatabase::isSmoothlyScalable(QLatin1String(face));
     };
-    if (has(DesignFontFace))
+    if (usable(DesignFontFace))
         return DesignFontFace;
     for (const char* face : StandIns) {
-        if (has(face))
+        if (usable(face))
             return face;
     }
-    return DesignFontFace;
+    return DesignFontFace;  // let the system choose
 }
 
-void UseProgramFontFace()
+}  // namespace
+
+const QString& ProgramFontFace()
 {
-    const QString face = ProgramFontFace();
-    if (face != DesignFontFace)
-        QFont::insertSubstitution(DesignFontFace, face);
+    static const QString face = FindProgramFontFace();
+    return face;
 }
 
 }  // namespace platform

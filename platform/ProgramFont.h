@@ -1,6 +1,7 @@
 // The program's font face. The windows are designed in "MS Sans Serif";
-// where the system lacks that face, a stand-in with narrow enough metrics
-// takes its place, so that no text overruns the room its window gives it.
+// where the system lacks a usable face of that name, a stand-in with narrow
+// enough metrics takes its place, so that no text overruns the room its
+// window gives it (FormDesign applies it to every font of a design).
 #pragma once
 
 #include <QString>
@@ -9,12 +10,10 @@ namespace platform {
 
 inline constexpr char DesignFontFace[] = "MS Sans Serif";
 
-// The face that text in "MS Sans Serif" is set in on this system: the face
-// itself where it is installed, else the first installed stand-in.
-QString ProgramFontFace();
-
-// Makes Qt use ProgramFontFace() wherever a widget asks for "MS Sans Serif".
-// Needs the application object.
-void UseProgramFontFace();
+// The face that text designed in "MS Sans Serif" is set in on this system:
+// that face itself where an outline version is installed (the bitmap one
+// has none of the sizes the windows use), else the first installed
+// stand-in. Looked up once; needs the application object.
+const QString& ProgramFontFace();
 
 }  // namespace platform

@@ -47,7 +47,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Button));
+        painter.fillRect(rect(), palette().color(QPalette::Window));
         const QRgb cells[] = {qRgb(255, 0, 0), qRgb(0, 128, 0), qRgb(255, 255, 0), qRgb(0, 0, 255),
                               qRgb(255, 255, 255)};
         for (int i = 0; i < 5; ++i)

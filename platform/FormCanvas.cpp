@@ -15,7 +15,8 @@ FormCanvas::FormCanvas(QWidget* parent) : QWidget(parent)
 
 void FormCanvas::clearSurface()
 {
-    surface_.reset(size(), palette().color(QPalette::Button));
+    // Button face, the colour of dialog backgrounds: Qt's window colour.
+    surface_.reset(size(), palette().color(QPalette::Window));
 }
 
 void FormCanvas::resizeEvent(QResizeEvent* event)

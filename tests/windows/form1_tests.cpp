@@ -57,6 +57,12 @@ QStringList PictureFaults(const QImage& image, qreal scale, QRgb background)
     return faults;
 }
 
+// Button face, the main window's background, is the colour dialogs have.
+QRgb DialogBackground()
+{
+    return AboutBox->palette().color(AboutBox->backgroundRole()).rgb();
+}
+
 QString Texts(const QList<QAction*>& actions)
 {
     QStringList texts;
@@ -170,7 +176,7 @@ private slots:
         const QImage image = Rendered(Form1->centralWidget());
         const qreal scale = Form1->devicePixelRatioF();
         QCOMPARE(image.size(), (QSizeF(539, 358) * scale).toSize());
-        const QRgb background = Form1->palette().color(QPalette::Button).rgb();
+        const QRgb background = DialogBackground();
         const QStringList faults = PictureFaults(image, scale, background);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
@@ -201,7 +207,7 @@ private slots:
         client->removeEventFilter(&counter);
         const QStringList faults =
             PictureFaults(Rendered(client), Form1->devicePixelRatioF(),
-                          Form1->palette().color(QPalette::Button).rgb());
+                          DialogBackground());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
@@ -212,7 +218,7 @@ private slots:
         showMainWindow();
         const QStringList faults =
             PictureFaults(Rendered(Form1->centralWidget()), Form1->devicePixelRatioF(),
-                          Form1->palette().color(QPalette::Button).rgb());
+                          DialogBackground());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 

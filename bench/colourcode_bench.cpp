@@ -11,18 +11,22 @@
 namespace {
 
 // Values as readings produce them, and a few that exercise the other paths.
-const std::array<double, 12> Values{2.7,  82 * 0.1, 999000, 0.01,   1000,   0.25,
-                                    20,   6.8,      0.1,    1e20,   -2.5e-7, 123456.789};
+const std::array<double, 12> Values{2.7, 82 * 0.1, 999000, 0.01, 1000,    0.25,
+                                    20,  6.8,      0.1,    1e20, -2.5e-7, 123456.789};
 
 void BM_ComputeReading(benchmark::State& state)
 {
     const int bands = static_cast<int>(state.range(0));
     const std::vector<int> positions = [bands]() -> std::vector<int> {
         switch (bands) {
-        case 3: return {2, 7, 4};
-        case 4: return {6, 8, 4, 6};
-        case 5: return {2, 7, 0, 0, 7};
-        default: return {1, 0, 0, 3, 2, 0};
+        case 3:
+            return {2, 7, 4};
+        case 4:
+            return {6, 8, 4, 6};
+        case 5:
+            return {2, 7, 0, 0, 7};
+        default:
+            return {1, 0, 0, 3, 2, 0};
         }
     }();
     for (auto _ : state)

@@ -14,8 +14,8 @@ namespace colourcode {
 inline constexpr std::array<double, 10> DigitList{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 // Silver, gold, then black to white: each entry ten times the one before.
-inline constexpr std::array<double, 12> MultiplierList{
-    0.01, 0.1, 1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+inline constexpr std::array<double, 12> MultiplierList{0.01, 0.1, 1,   10,  100, 1e3,
+                                                       1e4,  1e5, 1e6, 1e7, 1e8, 1e9};
 
 // Tolerance in percent: silver, gold, brown, red, orange, green, blue,
 // violet, and last the entry for a resistor without a tolerance band.

@@ -19,11 +19,13 @@ namespace {
 
 // The band picture: an outline of five cells, 90 pixels wide, drawn as one
 // line, then the cells filled right to left up to the black outline.
+// clang-format off
 constexpr std::array<QPoint, 18> BandOutline{{
     {50, 150}, {500, 150}, {500, 260}, {410, 260}, {410, 150}, {410, 260},
     {320, 260}, {320, 150}, {320, 260}, {230, 260}, {230, 150}, {230, 260},
     {140, 260}, {140, 150}, {140, 260}, {50, 260}, {50, 150}, {50, 260},
 }};
+// clang-format on
 
 struct BandFill {
     QRgb colour;
@@ -46,9 +48,8 @@ constexpr QRect BandPictureBounds{QPoint(50, 150), QPoint(500, 260)};
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     platform::ApplyFormDesign(this);
 
     // The separator has no name of its own in the designer file.

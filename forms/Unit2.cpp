@@ -9,9 +9,8 @@ TAboutBox::TAboutBox(QWidget* parent) : platform::ModalForm(parent), ui(std::mak
 {
     ui->setupUi(this);
     // A dialog border: title and close box only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     platform::ApplyFormDesign(this);
 }
 

@@ -81,7 +81,8 @@ void UseAutomaticAccessKeys(QMenuBar* menuBar)
     ApplyAutomaticAccessKeys(menuBar->actions());
     for (QAction* action : menuBar->actions()) {
         if (QMenu* menu = action->menu())
-            QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { ApplyAutomaticAccessKeys(menu->actions()); });
+            QObject::connect(menu, &QMenu::aboutToShow, menu,
+                             [menu] { ApplyAutomaticAccessKeys(menu->actions()); });
     }
 }
 

@@ -5,8 +5,8 @@
 #include <cfloat>
 #include <cmath>
 #include <iomanip>
-#include <ostream>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "colourcode/bands.h"
@@ -47,6 +47,7 @@ TEST(Tables, DigitsToleranceAndCoefficientEntries)
 
 TEST(DigitWeights, TwoDigitBandsUpToFourBandsThreeAbove)
 {
+    // clang-format off
     struct Row { int bands; int band; int weight; };
     const Row rows[] = {
         {3, 0, 10}, {3, 1, 1}, {3, 2, 0},
@@ -55,6 +56,7 @@ TEST(DigitWeights, TwoDigitBandsUpToFourBandsThreeAbove)
         {6, 0, 100}, {6, 1, 10}, {6, 2, 1},
         {2, 0, 0}, {7, 0, 0}, {5, -1, 0},
     };
+    // clang-format on
     for (const Row& r : rows)
         EXPECT_EQ(DigitWeight(r.bands, r.band), r.weight) << r.bands << " bands, band " << r.band;
     EXPECT_EQ(DigitContribution(4, 0, 9), 90);
@@ -67,6 +69,7 @@ TEST(DigitWeights, TwoDigitBandsUpToFourBandsThreeAbove)
 
 TEST(ScaleResistance, StrictThresholdsAtOneThousandAndOneMillion)
 {
+    // clang-format off
     struct Row { double ohms; double shown; const char* unit; };
     const Row rows[] = {
         {999.99, 999.99, "ohm"},
@@ -78,6 +81,7 @@ TEST(ScaleResistance, StrictThresholdsAtOneThousandAndOneMillion)
         {999e9, 999000, "Mohm"},
         {0, 0, "ohm"},
     };
+    // clang-format on
     for (const Row& r : rows) {
         const ScaledResistance s = ScaleResistance(r.ohms);
         EXPECT_EQ(s.unit, r.unit) << r.ohms;
@@ -104,6 +108,7 @@ TEST_P(FloatTextCases, WithCommaAndWithPoint)
         EXPECT_EQ(FloatText(c.value, separator), WithSeparator(c.text, separator));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Format, FloatTextCases, testing::Values(
     FloatCase{0.0, "0"},
     FloatCase{-0.0, "0"},
@@ -144,10 +149,13 @@ INSTANTIATE_TEST_SUITE_P(Format, FloatTextCases, testing::Values(
     FloatCase{DBL_MAX, "1,79769313486232E308"},
     FloatCase{DBL_MIN, "2,2250738585072E-308"},
     FloatCase{std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"}));
+// clang-format on
 
 TEST(FloatText, SeparatorIsInsertedAsGiven)
 {
-    EXPECT_EQ(FloatText(2.7, "\xD9\xAB"), "2\xD9\xAB" "7");  // Arabic decimal separator
+    EXPECT_EQ(FloatText(2.7, "\xD9\xAB"),
+              "2\xD9\xAB"
+              "7");  // Arabic decimal separator
     EXPECT_EQ(FloatText(27, ","), "27");
 }
 
@@ -193,6 +201,7 @@ TEST_P(Readings, MatchTheBandCodeChart)
 // black=2 ... white=11; tolerances silver, gold, brown, red, orange, green,
 // blue, violet, none; coefficients black, brown, red, yellow, green, blue,
 // violet, grey.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Chart, Readings, testing::Values(
     ReadingCase{{2, 7, 4}, "2,7", "Kohm", "", ""},
     ReadingCase{{4, 7, 1}, "4,7", "ohm", "", ""},
@@ -210,6 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Chart, Readings, testing::Values(
     ReadingCase{{1, 0, 0, 3, 2, 0}, "1000", "ohm", "1", "250"},
     ReadingCase{{1, 0, 0, 3, 2, 7}, "1000", "ohm", "1", "1"},
     ReadingCase{{3, 3, 1, 4}, "3,3", "ohm", "15", ""}));
+// clang-format on
 
 TEST(Readings, ResistanceIsKeptUnscaled)
 {
@@ -219,6 +229,7 @@ TEST(Readings, ResistanceIsKeptUnscaled)
 
 TEST(Readings, NoReadingWithoutAValidPositionForEveryBand)
 {
+    // clang-format off
     struct Row { int bands; std::vector<int> positions; };
     const Row rows[] = {
         {3, {-1, 7, 4}},
@@ -235,6 +246,7 @@ TEST(Readings, NoReadingWithoutAValidPositionForEveryBand)
         {7, {1, 0, 0, 3, 2, 1, 1}},
         {0, {}},
     };
+    // clang-format on
     for (const Row& r : rows)
         EXPECT_FALSE(ComputeReading(r.bands, r.positions, ",").has_value())
             << r.bands << " bands, " << r.positions.size() << " positions";

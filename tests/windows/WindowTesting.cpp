@@ -17,8 +17,7 @@ void StartProgram()
     CreateForms();
 }
 
-bool WhileModal(QDialog* dialog, const std::function<void()>& show,
-                const std::function<void()>& whileShown)
+bool WhileModal(QDialog* dialog, const std::function<void()>& show, const std::function<void()>& whileShown)
 {
     bool wasModal = false;
     QTimer::singleShot(0, dialog, [&] {

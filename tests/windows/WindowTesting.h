@@ -28,8 +28,7 @@ void StartProgram();
 
 // Runs `whileShown` once `dialog`, shown modally by `show`, is up; it must
 // close the dialog. Returns true if the dialog was the active modal window.
-bool WhileModal(QDialog* dialog, const std::function<void()>& show,
-                const std::function<void()>& whileShown);
+bool WhileModal(QDialog* dialog, const std::function<void()>& show, const std::function<void()>& whileShown);
 
 // The widget as it is drawn, one pixel per logical pixel.
 QImage Rendered(QWidget* widget);

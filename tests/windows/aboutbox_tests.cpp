@@ -24,10 +24,12 @@ class AboutBoxTests : public QObject {
     int showWith(const std::function<void()>& whileShown)
     {
         int result = -1;
-        const bool modal = WhileModal(AboutBox, [&result] { result = AboutBox->exec(); }, [&] {
-            QVERIFY(QTest::qWaitForWindowActive(AboutBox));
-            whileShown();
-        });
+        const bool modal = WhileModal(
+            AboutBox, [&result] { result = AboutBox->exec(); },
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(AboutBox));
+                whileShown();
+            });
         if (!modal)
             qWarning("the About box was not shown modally");
         return result;
@@ -63,7 +65,11 @@ private slots:
                 colours.insert(picture.pixel(x, y));
         QVERIFY(colours.size() > 1 && colours.size() <= 16);
 
-        struct Row { const char* name; QPoint pos; const char* text; };
+        struct Row {
+            const char* name;
+            QPoint pos;
+            const char* text;
+        };
         const Row rows[] = {
             {"ProductName", {88, 16}, "Telwik rezystorów"},
             {"Version", {88, 40}, "Wersja:1.0"},

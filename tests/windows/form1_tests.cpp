@@ -45,11 +45,14 @@ QStringList PictureFaults(const QImage& image, qreal scale, QRgb background)
             const QRgb actual = image.pixel(device) | ~RGB_MASK;
             if (actual != expected)
                 faults << QStringLiteral("(%1,%2) is %3, not %4")
-                              .arg(x).arg(y).arg(actual, 0, 16).arg(expected, 0, 16);
+                              .arg(x)
+                              .arg(y)
+                              .arg(actual, 0, 16)
+                              .arg(expected, 0, 16);
         }
     }
-    const QList<QRgb> own{Black, qRgb(255, 0, 0), qRgb(0, 128, 0), qRgb(255, 255, 0), qRgb(0, 0, 255),
-                          qRgb(255, 255, 255)};
+    const QList<QRgb> own{Black,           qRgb(255, 0, 0),    qRgb(0, 128, 0), qRgb(255, 255, 0),
+                          qRgb(0, 0, 255), qRgb(255, 255, 255)};
     for (int y = int(150 * scale); y < int(261 * scale) && faults.size() < 5; ++y)
         for (int x = int(50 * scale); x < int(501 * scale) && faults.size() < 5; ++x)
             if (!own.contains(image.pixel(x, y) | ~RGB_MASK))
@@ -127,7 +130,12 @@ private slots:
 
     void titleLabels()
     {
-        struct Row { const char* name; QPoint pos; const char* text; QRgb colour; };
+        struct Row {
+            const char* name;
+            QPoint pos;
+            const char* text;
+            QRgb colour;
+        };
         const Row rows[] = {
             {"Label1", {32, 40}, "TEL ", qRgb(255, 0, 0)},
             {"Label2", {112, 40}, "WIK", qRgb(0, 0, 255)},
@@ -206,8 +214,7 @@ private slots:
         }
         client->removeEventFilter(&counter);
         const QStringList faults =
-            PictureFaults(Rendered(client), Form1->devicePixelRatioF(),
-                          DialogBackground());
+            PictureFaults(Rendered(client), Form1->devicePixelRatioF(), DialogBackground());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
@@ -217,8 +224,7 @@ private slots:
         Form1->showNormal();
         showMainWindow();
         const QStringList faults =
-            PictureFaults(Rendered(Form1->centralWidget()), Form1->devicePixelRatioF(),
-                          DialogBackground());
+            PictureFaults(Rendered(Form1->centralWidget()), Form1->devicePixelRatioF(), DialogBackground());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
@@ -267,9 +273,9 @@ private slots:
     {
         auto* about = Form1->findChild<QAction*>(QStringLiteral("Oprogramie1"));
         QVERIFY(about);
-        const bool modal = WhileModal(AboutBox, [about] { about->trigger(); }, [] {
-            AboutBox->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
-        });
+        const bool modal = WhileModal(
+            AboutBox, [about] { about->trigger(); },
+            [] { AboutBox->findChild<QPushButton*>(QStringLiteral("OKButton"))->click(); });
         QVERIFY(modal);
         QVERIFY(!AboutBox->isVisible());
     }
@@ -279,7 +285,8 @@ private slots:
         auto* close = child<QPushButton>("Button2");
         close->setFocus();
         auto* about = Form1->findChild<QAction*>(QStringLiteral("Oprogramie1"));
-        WhileModal(AboutBox, [about] { about->trigger(); }, [] { AboutBox->accept(); });
+        WhileModal(
+            AboutBox, [about] { about->trigger(); }, [] { AboutBox->accept(); });
         showMainWindow();
         QCOMPARE(Form1->focusWidget(), close);
         child<QPushButton>("Button1")->setFocus();
@@ -341,8 +348,8 @@ private slots:
         for (int y = 0; y < 16; ++y) {
             for (int x = 0; x < 16; ++x) {
                 QRgb expected = qRgb(255, 255, 255);
-                const bool outline = ((y == 4 || y == 11) && x >= 2 && x <= 13) ||
-                                     ((x == 2 || x == 13) && y >= 4 && y <= 11);
+                const bool outline =
+                    ((y == 4 || y == 11) && x >= 2 && x <= 13) || ((x == 2 || x == 13) && y >= 4 && y <= 11);
                 const bool lead = y == 7 && (x <= 1 || x >= 14);
                 if (outline || lead)
                     expected = Black;

@@ -162,9 +162,9 @@ private slots:
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QString>("keys");  // one character per caption, '-' for none
         QTest::newRow("menu bar") << QStringList{"Plik", "Pomoc"} << "Po";
-        QTest::newRow("file menu")
-            << QStringList{"Telwik", "Kod literowy", "Tabele ciągów", "Wartosci barw", QString(), "Zamknij"}
-            << "TKaW-Z";
+        QTest::newRow("file menu") << QStringList{"Telwik",        "Kod literowy", "Tabele ciągów",
+                                                  "Wartosci barw", QString(),      "Zamknij"}
+                                   << "TKaW-Z";
         QTest::newRow("help menu") << QStringList{"Pomoc", "O programie"} << "PO";
         QTest::newRow("diacritics never count") << QStringList{"Łódź", "Żółw"} << "dw";
         QTest::newRow("case-insensitive") << QStringList{"abc", "ABC", "Abc"} << "aBc";
@@ -214,11 +214,14 @@ private slots:
         QTest::newRow("Polish") << QByteArray("pl_PL.UTF-8") << QByteArray() << QByteArray() << ",";
         QTest::newRow("English") << QByteArray("en_US.UTF-8") << QByteArray() << QByteArray() << ".";
         QTest::newRow("C") << QByteArray("C") << QByteArray() << QByteArray() << ".";
-        QTest::newRow("numeric over lang") << QByteArray() << QByteArray("de_DE") << QByteArray("en_GB") << ",";
-        QTest::newRow("all over numeric") << QByteArray("en_GB") << QByteArray("de_DE") << QByteArray() << ".";
+        QTest::newRow("numeric over lang")
+            << QByteArray() << QByteArray("de_DE") << QByteArray("en_GB") << ",";
+        QTest::newRow("all over numeric")
+            << QByteArray("en_GB") << QByteArray("de_DE") << QByteArray() << ".";
         QTest::newRow("lang") << QByteArray() << QByteArray() << QByteArray("pl_PL") << ",";
         QTest::newRow("unreadable") << QByteArray("xx_YY") << QByteArray() << QByteArray() << ".";
-        QTest::newRow("Arabic") << QByteArray("ar_EG") << QByteArray() << QByteArray() << QString(QChar(0x066B));
+        QTest::newRow("Arabic") << QByteArray("ar_EG") << QByteArray() << QByteArray()
+                                << QString(QChar(0x066B));
     }
 
     void decimalSeparatorFollowsTheNumericLocale()

@@ -46,10 +46,10 @@ QString PlainCaption(const QString& text)
     QString plain;
     plain.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'&')
-            plain += text[i];
-        else if (++i < text.size())  // "&&" is a literal '&', "&x" marks x
-            plain += text[i];
+        // "&&" is a literal '&', "&x" marks x, a lone '&' at the end marks nothing.
+        if (text[i] == u'&' && ++i == text.size())
+            break;
+        plain += text[i];
     }
     return plain;
 }

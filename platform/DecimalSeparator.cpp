@@ -21,7 +21,7 @@ std::string& Current()
 QString NumericLocaleName()
 {
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-        const QString value = qEnvironmentVariable(variable);
+        QString value = qEnvironmentVariable(variable);
         if (!value.isEmpty())
             return value;
     }

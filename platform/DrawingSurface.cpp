@@ -13,14 +13,15 @@ void DrawingSurface::reset(QSize size, QColor background)
     image_.fill(background.rgb());
 }
 
-void DrawingSurface::plot(int x, int y)
-{
-    if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
-        reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = pen_;
-}
-
 void DrawingSurface::polyline(std::span<const QPoint> points)
 {
+    // Row addresses once: QImage::scanLine() checks for sharing on every call.
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const auto plot = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = pen_;
+    };
     for (std::size_t i = 1; i < points.size(); ++i) {
         // Bresenham from points[i - 1] towards points[i], stopping short of it.
         int x = points[i - 1].x();

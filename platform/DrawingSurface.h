@@ -32,8 +32,6 @@ public:
     const QImage& image() const { return image_; }
 
 private:
-    void plot(int x, int y);
-
     QImage image_;
     QRgb pen_ = qRgb(0, 0, 0);
     QRgb brush_ = qRgb(255, 255, 255);

@@ -60,17 +60,26 @@ void FloodFillBorder(QImage& image, QPoint seed, QRgb border, QRgb fill)
                 ++x;
                 continue;
             }
+            // Each pixel is marked as soon as it is found open.
+            line[x] = marked;
             int left = x;
             if (x == step.left) {
                 while (left > 0 && open(line[left - 1]))
-                    --left;
+                    line[--left] = marked;
                 if (left < step.left)
                     queue(y, left, step.left - 1, -step.dy);
             }
             int right = x;
+            // Most of the work is here, in long open runs: four pixels a step.
+            while (right + 4 < width) {
+                QRgb* const next = line + right + 1;
+                if (!(open(next[0]) & open(next[1]) & open(next[2]) & open(next[3])))
+                    break;
+                next[0] = next[1] = next[2] = next[3] = marked;
+                right += 4;
+            }
             while (right + 1 < width && open(line[right + 1]))
-                ++right;
-            std::fill(line + left, line + right + 1, marked);
+                line[++right] = marked;
             filled.push_back({y, left, right});
             queue(y, left, right, step.dy);
             if (right > step.right)

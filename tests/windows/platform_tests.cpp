@@ -137,17 +137,18 @@ private slots:
 
     void borderFillAgreesWithABreadthFirstFill()
     {
-        // Random mazes of border pixels, with pixels of the fill colour
-        // scattered about, seeded anywhere.
+        // Random mazes of border pixels, sparse to dense, with pixels of the
+        // fill colour scattered about, seeded anywhere.
         std::mt19937 random(7);
-        for (int round = 0; round < 200; ++round) {
-            const int width = 1 + int(random() % 40);
+        for (int round = 0; round < 300; ++round) {
+            const int width = 1 + int(random() % 70);
             const int height = 1 + int(random() % 30);
+            const unsigned walls = 1 + round % 5;  // in ten
             QImage image(width, height, QImage::Format_RGB32);
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
-                    const unsigned dice = random() % 10;
-                    image.setPixel(x, y, dice < 4 ? Black : dice < 5 ? Red : Grey);
+                    const unsigned dice = random() % 20;
+                    image.setPixel(x, y, dice < 2 * walls ? Black : dice < 2 * walls + 1 ? Red : Grey);
                 }
             }
             const QPoint seed(int(random() % width), int(random() % height));

@@ -8,6 +8,7 @@
 #include "WindowTesting.h"
 #include "forms/Program.h"
 #include "forms/Unit2.h"
+#include "platform/StretchedImage.h"
 
 using windowtesting::WhileModal;
 
@@ -53,10 +54,9 @@ private slots:
         QCOMPARE(panel->frameShadow(), QFrame::Sunken);
         QVERIFY(!panel->autoFillBackground());
 
-        auto* icon = child<QLabel>("ProgramIcon");
+        auto* icon = child<platform::StretchedImage>("ProgramIcon");
         QCOMPARE(icon->parentWidget(), panel);
         QCOMPARE(icon->geometry(), QRect(8, 8, 65, 57));
-        QVERIFY(icon->hasScaledContents());
         QCOMPARE(icon->pixmap().size(), QSize(32, 32));
         QSet<QRgb> colours;
         const QImage picture = icon->pixmap().toImage();
@@ -64,6 +64,12 @@ private slots:
             for (int x = 0; x < 32; ++x)
                 colours.insert(picture.pixel(x, y));
         QVERIFY(colours.size() > 1 && colours.size() <= 16);
+        // Stretched pixel for pixel: the window shows the picture's colours only.
+        const QImage shown = windowtesting::Rendered(icon);
+        QCOMPARE(shown.size(), (QSizeF(65, 57) * icon->devicePixelRatioF()).toSize());
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                QVERIFY2(colours.contains(shown.pixel(x, y)), qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
 
         struct Row {
             const char* name;

@@ -141,6 +141,8 @@ private slots:
             {"Label2", {112, 40}, "WIK", qRgb(0, 0, 255)},
             {"Label3", {280, 40}, "REZYSTORÓW", qRgb(255, 255, 0)},
         };
+        const QImage image = Rendered(Form1->centralWidget());
+        const qreal scale = Form1->devicePixelRatioF();
         for (const Row& row : rows) {
             auto* label = child<QLabel>(row.name);
             QCOMPARE(label->pos(), row.pos);
@@ -148,18 +150,14 @@ private slots:
             QCOMPARE(label->palette().color(label->foregroundRole()).rgb(), row.colour);
             QCOMPARE(QFontInfo(label->font()).pixelSize(), 32);
             QVERIFY(!label->font().bold());
+            // The letters are drawn in their colour.
+            const QRect area = label->geometry();
+            bool coloured = false;
+            for (int y = int(area.top() * scale); y <= int(area.bottom() * scale) && !coloured; ++y)
+                for (int x = int(area.left() * scale); x <= int(area.right() * scale) && !coloured; ++x)
+                    coloured = (image.pixel(x, y) | ~RGB_MASK) == row.colour;
+            QVERIFY2(coloured, row.name);
         }
-        // The title's letters are drawn in their colour.
-        const QImage image = Rendered(Form1->centralWidget());
-        const QRect area = child<QLabel>("Label2")->geometry();
-        const qreal scale = Form1->devicePixelRatioF();
-        const QRect device(QPoint(int(area.left() * scale), int(area.top() * scale)),
-                           QPoint(int(area.right() * scale), int(area.bottom() * scale)));
-        bool blue = false;
-        for (int y = device.top(); y <= device.bottom() && !blue; ++y)
-            for (int x = device.left(); x <= device.right() && !blue; ++x)
-                blue = (image.pixel(x, y) | ~RGB_MASK) == qRgb(0, 0, 255);
-        QVERIFY(blue);
     }
 
     void buttons()

@@ -28,7 +28,7 @@ QList<qsizetype> AutomaticAccessKeys(const QStringList& captions)
     QString taken;
     for (const QString& caption : captions) {
         qsizetype key = -1;
-        for (qsizetype i = 0; i < caption.size() && !caption.isNull(); ++i) {
+        for (qsizetype i = 0; i < caption.size(); ++i) {  // a separator's null caption has none
             const QChar c = caption[i];
             if (IsAsciiLetterOrDigit(c) && !taken.contains(Folded(c))) {
                 key = i;

@@ -4,13 +4,12 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QLayout>
 
 #include "forms/Unit2.h"
 #include "platform/AccessKeys.h"
 #include "platform/FormCanvas.h"
-#include "platform/FormDesign.h"
 #include "platform/FormKeys.h"
+#include "platform/FormSetup.h"
 #include "ui_Unit1.h"
 
 TForm1* Form1 = nullptr;
@@ -48,9 +47,7 @@ constexpr QRect BandPictureBounds{QPoint(50, 150), QPoint(500, 260)};
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    platform::ApplyFormDesign(this);
+    platform::SetUpForm(this);
 
     // The separator has no name of its own in the designer file.
     for (QAction* action : ui->Pilk1->actions()) {
@@ -58,12 +55,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
             action->setObjectName(QStringLiteral("N1"));
     }
     platform::UseAutomaticAccessKeys(ui->MainMenu1);
-
-    // Fixed size around the client area; the layout must be settled before
-    // the first show for move() to place the frame where the design has it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    layout()->activate();
-    move(297, 162);
 }
 
 TForm1::~TForm1() = default;

@@ -1,8 +1,8 @@
 // A secondary window of the program: shown modally from the main window,
-// only hidden when closed, so it keeps everything it holds. It opens where
-// it was last closed; the first time, where its design puts it (or centred
-// on the screen when the design gives no position). Enter presses the
-// focused button; Escape does not close it.
+// only hidden when closed, so it keeps everything it holds, its place on the
+// screen included (SetUpForm gives it an explicit position, so Qt does not
+// centre it again). Enter presses the focused button; Escape does not close
+// it.
 #pragma once
 
 #include <QDialog>
@@ -17,7 +17,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools    # Qt 6 Widgets, moc, uic, rcc
     libgtest-dev libbenchmark-dev      # model tests and benchmarks
     fonts-liberation2                  # stands in for "MS Sans Serif"
+    xvfb openbox x11-utils             # window tests in a real X session
 )
 
 missing=()

@@ -20,7 +20,10 @@ void StartProgram()
 bool WhileModal(QDialog* dialog, const std::function<void()>& show, const std::function<void()>& whileShown)
 {
     bool wasModal = false;
-    QTimer::singleShot(0, dialog, [&] {
+    // The timer dies with this call: if the dialog never opens, nothing is
+    // left to run later on references into a stack that is gone.
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
         wasModal = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
         whileShown();
         if (dialog->isVisible())

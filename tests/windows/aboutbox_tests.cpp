@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 #include "WindowTesting.h"
@@ -69,7 +70,8 @@ private slots:
         QCOMPARE(shown.size(), (QSizeF(65, 57) * icon->devicePixelRatioF()).toSize());
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
-                QVERIFY2(colours.contains(shown.pixel(x, y)), qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
+                QVERIFY2(colours.contains(shown.pixel(x, y)),
+                         qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
 
         struct Row {
             const char* name;
@@ -112,22 +114,27 @@ private slots:
 
     void opensCentredThenWhereItWasLeft()
     {
-        QPoint first;
-        QCOMPARE(showWith([&first] {
-                     first = AboutBox->pos();
+        QPoint target;
+        QCOMPARE(showWith([&] {
+                     // Centred on the frame the window system gave it.
                      const QRect screen = AboutBox->screen()->availableGeometry();
-                     QVERIFY(qAbs(AboutBox->frameGeometry().center().x() - screen.center().x()) <= 1);
-                     QVERIFY(qAbs(AboutBox->frameGeometry().center().y() - screen.center().y()) <= 1);
-                     AboutBox->move(first + QPoint(40, 30));
+                     QTRY_VERIFY(qAbs(AboutBox->frameGeometry().center().x() - screen.center().x()) <= 1 &&
+                                 qAbs(AboutBox->frameGeometry().center().y() - screen.center().y()) <= 1);
+                     // Even coordinates stay whole device pixels at a display scale of 1.5.
+                     target = (AboutBox->frameGeometry().topLeft() + QPoint(40, 30)) / 2 * 2;
+                     // As the user drags it: the window system moves it, not the program.
+                     AboutBox->windowHandle()->setFramePosition(target);
+                     QTRY_COMPARE(AboutBox->frameGeometry().topLeft(), target);
                      AboutBox->close();
                  }),
                  int(QDialog::Rejected));
         QPoint second;
         showWith([&second] {
-            second = AboutBox->pos();
+            QTest::qWait(50);  // a window opening somewhere else would show by now
+            second = AboutBox->frameGeometry().topLeft();
             AboutBox->close();
         });
-        QCOMPARE(second, first + QPoint(40, 30));
+        QCOMPARE(second, target);
     }
 
     void enterAndOkCloseTheBoxEscapeDoesNot()

@@ -1,0 +1,150 @@
+#include "platform/FormSetup.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include "platform/FormDesign.h"
+
+namespace platform {
+namespace {
+
+Qt::WindowFlags FlagsForBorder(const QString& borderStyle, Qt::WindowFlags current)
+{
+    constexpr Qt::WindowFlags titleBar =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderStyle == u"dialog")
+        return Qt::Dialog | titleBar | Qt::MSWindowsFixedSizeDialogHint;
+    if (borderStyle == u"sizeable")
+        return Qt::Window | titleBar | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    if (borderStyle == u"single")
+        return Qt::Window | titleBar | Qt::WindowMinimizeButtonHint;
+    Q_ASSERT_X(borderStyle.isEmpty(), "SetUpForm", "unknown borderStyle");
+    return current;
+}
+
+// The frame is the window system's: its size is known only once the window
+// has been framed and shown. Until then Qt guesses (40 pixels of title bar
+// when no window is up yet), so a window that opens centred, or whose design
+// gives its outer size, is put right on its first exposure.
+class FirstShowing : public QObject {
+public:
+    FirstShowing(QWidget* form, bool centre, QSize outerSize)
+        : QObject(form), form_(form), centre_(centre), outerSize_(outerSize)
+    {
+        form->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == form_ && event->type() == QEvent::Show && form_->windowHandle()) {
+            // Before the window is mapped: place it by the frame another window
+            // of the program already has, the best guess there is.
+            form_->windowHandle()->installEventFilter(this);
+            place(GuessedFrame());
+        } else if (watched == form_->windowHandle() && event->type() == QEvent::Expose &&
+                   form_->windowHandle()->isExposed()) {
+            place(form_->windowHandle()->frameMargins());
+            form_->windowHandle()->removeEventFilter(this);
+            form_->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    static QMargins GuessedFrame()
+    {
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (window->isVisible() && window->isExposed() && !window->frameMargins().isNull())
+                return window->frameMargins();
+        }
+        return {};
+    }
+
+    void place(QMargins frame)
+    {
+        if (outerSize_.isValid())
+            form_->resize(outerSize_.shrunkBy(frame));
+        if (centre_) {
+            const QSize frameSize = form_->size().grownBy(frame);
+            const QRect screen = form_->screen()->availableGeometry();
+            const QPoint topLeft = screen.topLeft() + QPoint((screen.width() - frameSize.width()) / 2,
+                                                             (screen.height() - frameSize.height()) / 2);
+            // An explicit position also stops QDialog from centring the window
+            // again at every showing: from now on it opens where it was left.
+            form_->move(topLeft);
+        }
+    }
+
+    QWidget* form_;
+    bool centre_;
+    QSize outerSize_;
+};
+
+void SetClientSize(QWidget* form, QSize size, bool fixed)
+{
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(form)) {
+        // The menu bar stands above the client area; the layout adds it.
+        QWidget* client = mainWindow->centralWidget();
+        if (fixed) {
+            client->setFixedSize(size);
+            form->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        } else {
+            client->resize(size);
+        }
+        // Settled now, so that the first position places the frame exactly.
+        form->layout()->activate();
+    } else if (fixed) {
+        form->setFixedSize(size);
+    } else {
+        form->resize(size);
+    }
+}
+
+void NameBuddies(QWidget* form)
+{
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (QWidget* buddy = label->buddy(); buddy && buddy->accessibleName().isEmpty())
+            buddy->setAccessibleName(label->text());
+    }
+}
+
+}  // namespace
+
+void SetUpForm(QWidget* form)
+{
+    const QString borderStyle = form->property("borderStyle").toString();
+    const bool fixed = borderStyle != u"sizeable";
+    form->setWindowFlags(FlagsForBorder(borderStyle, form->windowFlags()));
+    ApplyFormDesign(form);
+
+    const QSize outerSize = form->property("outerSize").toSize();
+    if (const QSize clientSize = form->property("clientSize").toSize(); clientSize.isValid())
+        SetClientSize(form, clientSize, fixed);
+    else if (outerSize.isValid())
+        form->resize(outerSize);
+
+    // Designer files drop a window's own position; the design keeps it here.
+    const QVariant firstPosition = form->property("firstPosition");
+    if (firstPosition.isValid())
+        form->move(firstPosition.toPoint());
+    if (!firstPosition.isValid() || outerSize.isValid())
+        new FirstShowing(form, !firstPosition.isValid(), outerSize);
+
+    // Qt makes every button of a dialog a default button while it has the
+    // focus, and Enter on any other control would press the first of them.
+    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+        if (!button->isDefault())
+            button->setAutoDefault(false);
+    }
+    NameBuddies(form);
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+// Sets a window up from its design, once, right after its designer file has
+// built its widgets. The design says, as properties of the window in its
+// .ui file:
+//   borderStyle    "single": fixed size, minimise but no maximise;
+//                  "dialog": fixed size, close box only;
+//                  "sizeable": resizable, minimise and maximise.
+//   clientSize     the client area (below the menu bar of a main window).
+//   outerSize      instead of clientSize: the whole window, frame included,
+//                  which is only known once the window system has framed it.
+//   firstPosition  where the frame's top left corner stands the first time
+//                  the window is shown; without it the window opens centred
+//                  on its screen, measured on its real frame.
+// Besides: the fonts of the design (ApplyFormDesign), buttons that are not
+// the design's default never become default by themselves, and a label
+// names its buddy for screen readers.
+#pragma once
+
+class QWidget;
+
+namespace platform {
+
+void SetUpForm(QWidget* form);
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs a command in a private X session of its own: an Xvfb server of
+# 1280 x 1024 with the openbox window manager, so that windows are framed,
+# placed and activated as on a desktop. Everything started here ends with it.
+#   with-x-session.sh COMMAND [ARGUMENTS...]
+set -euo pipefail
+
+for tool in Xvfb openbox xprop; do
+    command -v "$tool" >/dev/null || { echo "with-x-session: $tool is missing (make deps installs it)" >&2; exit 1; }
+done
+
+session=$(mktemp -d)
+server=""
+manager=""
+cleanup() {
+    [ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null
+    [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    rm -rf "$session"
+}
+trap cleanup EXIT
+
+# The server picks a free display itself and writes its number to fd 3.
+exec 3>"$session/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$session/xvfb.log" 2>&1 &
+server=$!
+exec 3>&-
+for _ in $(seq 100); do
+    [ -s "$session/display" ] && break
+    kill -0 "$server" 2>/dev/null || { cat "$session/xvfb.log" >&2; exit 1; }
+    sleep 0.05
+done
+export DISPLAY=":$(head -n1 "$session/display")"
+
+openbox --sm-disable --config-file /dev/null >"$session/openbox.log" 2>&1 &
+manager=$!
+# The window manager is up once it has announced itself on the root window.
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$manager" 2>/dev/null || { cat "$session/openbox.log" >&2; exit 1; }
+    sleep 0.05
+done
+
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+"$@"

@@ -5,6 +5,7 @@
 
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
+#include "forms/Unit7.h"
 #include "platform/DecimalSeparator.h"
 
 void InitialiseProgram(QApplication& app)
@@ -20,10 +21,13 @@ void CreateForms()
 {
     Form1 = new TForm1;
     AboutBox = new TAboutBox;
+    Form7 = new TForm7;
 }
 
 void DestroyForms()
 {
+    delete Form7;
+    Form7 = nullptr;
     delete AboutBox;
     AboutBox = nullptr;
     delete Form1;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include "forms/Unit2.h"
+#include "forms/Unit7.h"
 #include "platform/AccessKeys.h"
 #include "platform/FormCanvas.h"
 #include "platform/FormKeys.h"
@@ -83,9 +84,19 @@ void TForm1::FormMouseMove()
     ui->ClientArea->update(BandPictureBounds);
 }
 
+void TForm1::Button1Click()
+{
+    Form7->exec();
+}
+
 void TForm1::Button2Click()
 {
     close();
+}
+
+void TForm1::Kodliterowy1Click()
+{
+    Form7->exec();
 }
 
 void TForm1::Zamknij2Click()

@@ -33,7 +33,9 @@ protected:
 private slots:
     void FormPaint();
     void FormMouseMove();
+    void Button1Click();
     void Button2Click();
+    void Kodliterowy1Click();
     void Zamknij2Click();
     void Oprogramie1Click();
 

@@ -1,6 +1,8 @@
 // The platform layer on its own: the border fill and polyline on bare
 // images, the automatic access-key rule, the decimal separator.
+#include <QAbstractItemView>
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QtTest>
 
@@ -9,9 +11,11 @@
 #include <random>
 
 #include "platform/AccessKeys.h"
+#include "platform/BandList.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/DrawingSurface.h"
 #include "platform/FloodFill.h"
+#include "platform/LabelCaption.h"
 
 namespace {
 
@@ -262,6 +266,34 @@ private slots:
         QEvent again(QEvent::LocaleChange);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &again);
         QCOMPARE(platform::DecimalSeparator(), std::string(","));
+    }
+
+    void openBandListFitsItsLongestEntry()
+    {
+        platform::BandList list;
+        list.addItems({QStringLiteral("ab"), QStringLiteral("pomarańczowy"), QStringLiteral("cd")});
+        list.setGeometry(0, 0, 40, 21);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.showPopup();
+        QAbstractItemView* view = list.view();
+        QTRY_VERIFY(view->isVisible());
+        const QModelIndex longest = view->model()->index(1, 0);
+        QVERIFY(view->viewport()->width() >= view->sizeHintForIndex(longest).width());
+        list.hidePopup();
+    }
+
+    void captionsResizeTheirLabel()
+    {
+        QLabel label;
+        label.setFont(QFont(label.font().family(), 10, QFont::Bold));
+        label.setText(QStringLiteral("8"));
+        label.adjustSize();
+        for (const char* text : {"999000", "Kohm", "Mohm", "", "0,25"}) {
+            platform::SetCaption(&label, QString::fromUtf8(text));
+            QCOMPARE(label.text(), QString::fromUtf8(text));
+            QVERIFY(label.contentsRect().width() >= label.fontMetrics().horizontalAdvance(label.text()));
+        }
     }
 };
 

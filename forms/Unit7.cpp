@@ -1,0 +1,104 @@
+#include "forms/Unit7.h"
+
+#include <array>
+#include <initializer_list>
+
+#include "colourcode/reading.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/FormSetup.h"
+#include "platform/LabelCaption.h"
+#include "ui_Unit7.h"
+
+TForm7* Form7 = nullptr;
+
+namespace {
+
+// Where a page shows a reading; a page without a tolerance or coefficient
+// band has no label for it.
+struct ResultLabels {
+    QLabel* unit;
+    QLabel* value;
+    QLabel* tolerance = nullptr;
+    QLabel* tempCo = nullptr;
+};
+
+void Write(QLabel* label, const std::string& text)
+{
+    if (label)
+        platform::SetCaption(label, QString::fromStdString(text));
+}
+
+// Reads the selected positions of a page's lists, in band order, and writes
+// the reading: unit first, then value, tolerance and coefficient. A band
+// with nothing selected has no value, so the page has no reading and shows
+// nothing rather than a result for bands it no longer shows.
+void ShowReading(std::initializer_list<const QComboBox*> bands, const ResultLabels& labels)
+{
+    std::array<int, 6> positions{};
+    int count = 0;
+    for (const QComboBox* band : bands)
+        positions[count++] = band->currentIndex();
+    const auto reading =
+        colourcode::ComputeReading(count, std::span(positions.data(), count), platform::DecimalSeparator());
+    const colourcode::TBandReading none{};
+    const colourcode::TBandReading& shown = reading ? *reading : none;
+    Write(labels.unit, shown.unit);
+    Write(labels.value, shown.value);
+    Write(labels.tolerance, shown.tolerance);
+    Write(labels.tempCo, shown.tempCo);
+}
+
+}  // namespace
+
+TForm7::TForm7(QWidget* parent) : platform::ModalForm(parent), ui(std::make_unique<Ui::TForm7>())
+{
+    ui->setupUi(this);
+    platform::SetUpForm(this);
+}
+
+TForm7::~TForm7() = default;
+
+void TForm7::Button1Click()
+{
+    ShowReading({ui->ComboBox1, ui->ComboBox2, ui->ComboBox3}, {ui->Label7, ui->Label6});
+}
+
+void TForm7::Button3Click()
+{
+    ShowReading({ui->ComboBox4, ui->ComboBox5, ui->ComboBox6, ui->ComboBox7},
+                {ui->Label16, ui->Label15, ui->Label14});
+}
+
+void TForm7::Button5Click()
+{
+    ShowReading({ui->ComboBox8, ui->ComboBox9, ui->ComboBox10, ui->ComboBox11, ui->ComboBox12},
+                {ui->Label28, ui->Label27, ui->Label25});
+}
+
+void TForm7::Button7Click()
+{
+    ShowReading(
+        {ui->ComboBox13, ui->ComboBox14, ui->ComboBox15, ui->ComboBox16, ui->ComboBox17, ui->ComboBox18},
+        {ui->Label37, ui->Label36, ui->Label39, ui->Label42});
+}
+
+// Every page's close button hides the window, which keeps what it holds.
+void TForm7::Button2Click()
+{
+    close();
+}
+
+void TForm7::Button4Click()
+{
+    close();
+}
+
+void TForm7::Button6Click()
+{
+    close();
+}
+
+void TForm7::Button8Click()
+{
+    close();
+}

@@ -1,0 +1,167 @@
+#include "platform/BandList.h"
+
+#include <algorithm>
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace platform {
+namespace {
+
+constexpr int RowHeight = 13;
+constexpr int VisibleRows = 8;
+
+class FixedRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), RowHeight};
+    }
+};
+
+// A key that puts its text into the field, as opposed to a shortcut or a
+// key that moves or deletes.
+bool IsTyping(const QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+bool IsPlainKey(const QKeyEvent* event, Qt::Key key)
+{
+    return event->key() == key && !(event->modifiers() & ~Qt::KeypadModifier);
+}
+
+}  // namespace
+
+BandList::BandList(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    // Completion follows the rule above, not QCompleter's (which leaves the
+    // selected position alone while completing), and typed text never
+    // becomes a new entry.
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(VisibleRows);
+    setItemDelegate(new FixedRowDelegate(this));
+
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (!adjusting_)
+            selectEntryShown();
+    });
+}
+
+void BandList::keyPressEvent(QKeyEvent* event)
+{
+    if (IsPlainKey(event, Qt::Key_Return) || IsPlainKey(event, Qt::Key_Enter)) {
+        // Takes what the field shows, the completed rest included.
+        selectEntryShown();
+        lineEdit()->end(false);
+        event->accept();
+    } else if (IsPlainKey(event, Qt::Key_Backspace)) {
+        deleteBackward();
+        event->accept();
+    } else if (IsTyping(event)) {
+        const QString before = lineEdit()->text();
+        adjusting_ = true;
+        QComboBox::keyPressEvent(event);
+        adjusting_ = false;
+        if (lineEdit()->text() != before)
+            completeTypedText();
+    } else {
+        QComboBox::keyPressEvent(event);
+    }
+}
+
+void BandList::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Letters composed by an input method arrive here, not as key presses.
+    const QString before = lineEdit()->text();
+    adjusting_ = true;
+    QComboBox::inputMethodEvent(event);
+    adjusting_ = false;
+    if (!event->commitString().isEmpty() && lineEdit()->text() != before)
+        completeTypedText();
+}
+
+void BandList::focusOutEvent(QFocusEvent* event)
+{
+    // QComboBox selects an entry matching the text exactly, case included,
+    // as the focus leaves; the rule here is the entry shown, in any case.
+    QComboBox::focusOutEvent(event);
+    selectEntryShown();
+}
+
+void BandList::showPopup()
+{
+    // Qt makes the open list as wide as the field; the longest entry must fit.
+    int width = view()->sizeHintForColumn(0) + 2 * view()->frameWidth();
+    if (count() > maxVisibleItems())
+        width += view()->verticalScrollBar()->sizeHint().width();
+    view()->setMinimumWidth(width);
+    QComboBox::showPopup();
+}
+
+void BandList::completeTypedText()
+{
+    const QString typed = lineEdit()->text();
+    for (int i = 0; i < count(); ++i) {
+        const QString entry = itemText(i);
+        if (entry.startsWith(typed, Qt::CaseInsensitive)) {
+            // What the user typed stays as typed; the rest comes from the entry.
+            const QString rest = entry.mid(typed.size());
+            select(i, typed + rest, typed.size(), rest.size());
+            return;
+        }
+    }
+    select(-1, typed, lineEdit()->cursorPosition());
+}
+
+void BandList::deleteBackward()
+{
+    QLineEdit* field = lineEdit();
+    if (!field->hasSelectedText() && field->cursorPosition() == 0)
+        return;  // nothing to delete, nothing changes
+    adjusting_ = true;
+    field->backspace();
+    adjusting_ = false;
+    select(-1, field->text(), field->cursorPosition());
+}
+
+void BandList::selectEntryShown()
+{
+    const QString shown = lineEdit()->text();
+    if (currentIndex() >= 0 && itemText(currentIndex()).compare(shown, Qt::CaseInsensitive) == 0)
+        return;
+    int index = -1;
+    for (int i = 0; i < count() && index < 0 && !shown.isEmpty(); ++i) {
+        if (itemText(i).compare(shown, Qt::CaseInsensitive) == 0)
+            index = i;
+    }
+    select(index, shown, lineEdit()->cursorPosition());
+}
+
+void BandList::select(int index, const QString& text, int cursor, int highlighted)
+{
+    QLineEdit* field = lineEdit();
+    adjusting_ = true;
+    // setCurrentIndex writes the entry's text (or nothing) into the field,
+    // whatever the field's signals; the field then gets back what it showed.
+    setCurrentIndex(index);
+    if (field->text() != text)
+        field->setText(text);
+    if (highlighted > 0)
+        field->setSelection(cursor, highlighted);
+    else
+        field->setCursorPosition(cursor);
+    adjusting_ = false;
+}
+
+}  // namespace platform

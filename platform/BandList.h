@@ -1,0 +1,44 @@
+// An editable drop-down list that completes what the user types.
+//
+// After each typed character the first entry, in list order, that begins
+// with the field's text (compared without regard to case) becomes the
+// selected position, and the rest of that entry is filled in highlighted,
+// so that the next character replaces it. Backspace deletes the highlighted
+// rest, or else the character before the caret, and leaves nothing
+// selected. After every other edit (Delete, cut, paste, undo, Enter, the
+// focus leaving) the selected position is the entry the field shows in full,
+// or nothing. So the selected position never names an entry other than the
+// one on screen, and whoever reads it reads what the user sees.
+//
+// Rows are 13 pixels high, 8 show at a time when the list is open, and the
+// open list is wide enough for its longest entry. Enter inserts nothing and
+// presses nothing; Escape only closes an open list.
+#pragma once
+
+#include <QComboBox>
+
+namespace platform {
+
+class BandList : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit BandList(QWidget* parent = nullptr);
+
+    void showPopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void completeTypedText();
+    void deleteBackward();
+    void selectEntryShown();
+    void select(int index, const QString& text, int cursor, int highlighted = 0);
+
+    bool adjusting_ = false;
+};
+
+}  // namespace platform

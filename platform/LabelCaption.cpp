@@ -1,0 +1,13 @@
+#include "platform/LabelCaption.h"
+
+#include <QLabel>
+
+namespace platform {
+
+void SetCaption(QLabel* label, const QString& caption)
+{
+    label->setText(caption);
+    label->adjustSize();
+}
+
+}  // namespace platform

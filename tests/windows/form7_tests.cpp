@@ -365,11 +365,21 @@ private slots:
             QCOMPARE(button->text(), text);
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             QCOMPARE(label->text(), text);
-            // A prompt names its list for screen readers.
+            QCOMPARE(label->buddy() != nullptr, pixels == 11);  // prompts only
+            // A prompt labels its list for screen readers: as the relation they
+            // announce a list by, and as its name while the field is empty (on
+            // Linux Qt names a list by the text it shows, as GTK does).
             if (QWidget* list = label->buddy()) {
                 QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
                 QVERIFY(accessible);
+                const auto labels = accessible->relations(QAccessible::Label);
+                QCOMPARE(labels.size(), 1);
+                QCOMPARE(labels.first().first->object(), label);
+                auto* field = qobject_cast<QComboBox*>(list)->lineEdit();
+                const QString shown = field->text();
+                field->clear();
                 QCOMPARE(accessible->text(QAccessible::Name), text);
+                field->setText(shown);
             }
         }
         QCOMPARE(QFontInfo(widget->font()).pixelSize(), pixels);

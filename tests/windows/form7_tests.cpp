@@ -685,6 +685,11 @@ private slots:
             } else if (edit == u"pick") {
                 Type(band, QStringLiteral("x"));
                 Pick(band, 5);
+            } else if (edit == u"undo") {
+                QTest::keyClick(band, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(band, Qt::Key_Delete);
+                QCOMPARE(band->currentIndex(), -1);
+                QTest::keyClick(band, Qt::Key_Z, Qt::ControlModifier);
             } else if (edit == u"wheel") {
                 QWheelEvent wheel(QPointF(5, 5), band->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
                                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

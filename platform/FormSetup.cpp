@@ -29,9 +29,12 @@ Qt::WindowFlags FlagsForBorder(const QString& borderStyle, Qt::WindowFlags curre
 }
 
 // The frame is the window system's: its size is known only once the window
-// has been framed and shown. Until then Qt guesses (40 pixels of title bar
-// when no window is up yet), so a window that opens centred, or whose design
-// gives its outer size, is put right on its first exposure.
+// has been framed and shown, and the window manager may tell it a little
+// later still. Until then Qt guesses (40 pixels of title bar when no window
+// is up yet), so a window that opens centred, or whose design gives its
+// outer size, is put right whenever its frame turns out other than the one
+// it was placed by, until it is first hidden. Moves by the user leave the
+// frame as it is and are never undone.
 class FirstShowing : public QObject {
 public:
     FirstShowing(QWidget* form, bool centre, QSize outerSize)
@@ -43,17 +46,23 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == form_ && event->type() == QEvent::Show && form_->windowHandle()) {
+        QWindow* window = form_->windowHandle();
+        if (watched == form_ && event->type() == QEvent::Show && window) {
             // Before the window is mapped: place it by the frame another window
             // of the program already has, the best guess there is.
-            form_->windowHandle()->installEventFilter(this);
+            window->installEventFilter(this);
+            shown_ = true;
             place(GuessedFrame());
-        } else if (watched == form_->windowHandle() && event->type() == QEvent::Expose &&
-                   form_->windowHandle()->isExposed()) {
-            place(form_->windowHandle()->frameMargins());
-            form_->windowHandle()->removeEventFilter(this);
+        } else if (watched == form_ && event->type() == QEvent::Hide) {
+            if (window)
+                window->removeEventFilter(this);
             form_->removeEventFilter(this);
             deleteLater();
+        } else if (shown_ &&
+                   ((watched == form_ && event->type() == QEvent::Move) ||
+                    (watched == window && event->type() == QEvent::Expose && window->isExposed()))) {
+            if (window->frameMargins() != placedBy_)
+                place(window->frameMargins());
         }
         return false;
     }
@@ -70,6 +79,7 @@ private:
 
     void place(QMargins frame)
     {
+        placedBy_ = frame;
         if (outerSize_.isValid())
             form_->resize(outerSize_.shrunkBy(frame));
         if (centre_) {
@@ -86,6 +96,8 @@ private:
     QWidget* form_;
     bool centre_;
     QSize outerSize_;
+    QMargins placedBy_;
+    bool shown_ = false;
 };
 
 void SetClientSize(QWidget* form, QSize size, bool fixed)

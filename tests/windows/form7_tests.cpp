@@ -172,6 +172,11 @@ class Form7Tests : public QObject {
     // the window is closed afterwards if `whileShown` left it open.
     void whileOpen(const std::function<void()>& whileShown, Entry entry = Entry::Button)
     {
+        // As a user does: from the main window once it is active again. Under
+        // a window manager the focus comes back to it a little after the
+        // window closed, and would otherwise arrive after it reopened.
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
         const bool modal = WhileModal(
             Form7,
             [entry] {

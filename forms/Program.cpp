@@ -5,6 +5,10 @@
 
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
+#include "forms/Unit3.h"
+#include "forms/Unit4.h"
+#include "forms/Unit5.h"
+#include "forms/Unit6.h"
 #include "platform/DecimalSeparator.h"
 
 void InitialiseProgram(QApplication& app)
@@ -20,10 +24,22 @@ void CreateForms()
 {
     Form1 = new TForm1;
     AboutBox = new TAboutBox;
+    Form3 = new TForm3;
+    Form4 = new TForm4;
+    Form5 = new TForm5;
+    Form6 = new TForm6;
 }
 
 void DestroyForms()
 {
+    delete Form6;
+    Form6 = nullptr;
+    delete Form5;
+    Form5 = nullptr;
+    delete Form4;
+    Form4 = nullptr;
+    delete Form3;
+    Form3 = nullptr;
     delete AboutBox;
     AboutBox = nullptr;
     delete Form1;

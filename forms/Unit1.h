@@ -35,6 +35,10 @@ private slots:
     void FormMouseMove();
     void Button2Click();
     void Zamknij2Click();
+    void Pomoc1Click();
+    void Zamknij1Click();
+    void Warto1Click();
+    void Pomoc3Click();
     void Oprogramie1Click();
 
 private:

@@ -169,6 +169,9 @@ void SetUpForm(QWidget* form)
         SetClientSize(form, clientSize, fixed);
     else if (outerSize.isValid())
         form->resize(outerSize);
+    // The controls have their places before the window is first shown.
+    if (form->layout())
+        form->layout()->activate();
 
     // Designer files drop a window's own position; the design keeps it here.
     const QVariant firstPosition = form->property("firstPosition");

@@ -9,12 +9,11 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "ReferenceTesting.h"
 #include "WindowTesting.h"
 #include "forms/Program.h"
 #include "forms/Unit1.h"
 #include "forms/Unit3.h"
-
-using windowtesting::WhileModal;
 
 namespace {
 
@@ -34,18 +33,10 @@ void CloseByTheCloseBox()
 class Form3Tests : public QObject {
     Q_OBJECT
 
-    // Shows the window from its menu entry and runs `whileShown`, which
-    // must close it.
+    // Shows the window from its menu entry; `whileShown` must close it.
     void showWith(const std::function<void()>& whileShown)
     {
-        QAction* entry = windowtesting::Child<QAction>(Form1, "Pomoc3");
-        const bool modal = WhileModal(
-            Form3, [entry] { entry->trigger(); },
-            [&] {
-                QVERIFY(QTest::qWaitForWindowActive(Form3));
-                whileShown();
-            });
-        QVERIFY(modal);
+        QVERIFY(referencetesting::ShowFromMenu(Form3, "Pomoc3", whileShown));
         QVERIFY(!Form3->isVisible());
     }
 

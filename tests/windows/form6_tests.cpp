@@ -13,15 +13,13 @@
 #include <array>
 #include <cmath>
 
-#include "ChartTesting.h"
+#include "ReferenceTesting.h"
 #include "WindowTesting.h"
 #include "forms/Program.h"
 #include "forms/Unit1.h"
 #include "forms/Unit6.h"
 #include "platform/FormCanvas.h"
 #include "platform/FormScrollArea.h"
-
-using windowtesting::WhileModal;
 
 namespace {
 
@@ -110,30 +108,9 @@ QPoint PartOf(QScrollBar* bar, QStyle::SubControl part)
 class Form6Tests : public QObject {
     Q_OBJECT
 
-    // Shows the window modally from its menu entry and runs `whileShown`;
-    // the window is closed afterwards if it is still open.
     void showWith(const std::function<void()>& whileShown)
     {
-        QAction* entry = windowtesting::Child<QAction>(Form1, "Zamknij1");
-        const bool modal = WhileModal(
-            Form6, [entry] { entry->trigger(); },
-            [&] {
-                QVERIFY(QTest::qWaitForWindowActive(Form6));
-                whileShown();
-            });
-        QVERIFY(modal);
-    }
-
-    QLabel* labelAt(QPoint pos)
-    {
-        QLabel* found = nullptr;
-        for (QLabel* label : Canvas()->findChildren<QLabel*>())
-            if (label->pos() == pos) {
-                if (found)
-                    qWarning("two labels at (%d,%d)", pos.x(), pos.y());
-                found = label;
-            }
-        return found;
+        QVERIFY(referencetesting::ShowFromMenu(Form6, "Zamknij1", whileShown));
     }
 
     // The values of a series as the window shows them, in layout order.
@@ -141,7 +118,7 @@ class Form6Tests : public QObject {
     {
         QStringList texts;
         for (int i = 0; i < series.count; ++i) {
-            QLabel* label = labelAt(ValuePosition(series.left, i));
+            QLabel* label = referencetesting::LabelAt(Canvas(), ValuePosition(series.left, i));
             texts << (label ? label->text() : QString());
         }
         return texts;
@@ -204,7 +181,7 @@ private slots:
         QVERIFY(flags & Qt::WindowMaximizeButtonHint);
         QVERIFY(Form6->minimumSize() != Form6->maximumSize());
         QCOMPARE(Form6->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
-        QCOMPARE(charttesting::FocusTakers(Form6), QStringList{QStringLiteral("Button1")});
+        QCOMPARE(referencetesting::FocusTakers(Form6), QStringList{QStringLiteral("Button1")});
         QCOMPARE(Button1()->geometry(), QRect(456, 664, 75, 25));
         QCOMPARE(Button1()->text(), QStringLiteral("Zamknij"));
         // The content's extent is the design's, whatever the labels measure.
@@ -241,7 +218,7 @@ private slots:
                 QVERIFY2(!texts[i].isNull(), qPrintable(where + QStringLiteral(" missing")));
                 const QRegularExpression& format = series.count <= 24 ? tenths : digits;
                 QVERIFY2(format.match(texts[i]).hasMatch(), qPrintable(where + u' ' + texts[i]));
-                QLabel* label = labelAt(ValuePosition(series.left, i));
+                QLabel* label = referencetesting::LabelAt(Canvas(), ValuePosition(series.left, i));
                 QCOMPARE(QFontInfo(label->font()).pixelSize(), 11);
                 QVERIFY(!label->font().bold());
             }
@@ -303,18 +280,18 @@ private slots:
     void ruling()
     {
         QCOMPARE(Canvas()->size(), QSize(962, 689));  // the window is smaller
-        const QStringList faults = charttesting::RulingFaults(Canvas(), Ruling);
+        const QStringList faults = referencetesting::RulingFaults(Canvas(), Ruling);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void captionsClearOfTheRules()
     {
-        QStringList faults = charttesting::CaptionsOnRules(Canvas(), Ruling);
+        QStringList faults = referencetesting::CaptionsOnRules(Canvas(), Ruling);
         // A label of the last column may reach past the content's extent,
         // which is the design's and not the font's; its text must not.
         const QRect extent(0, 0, 962, 689);
         for (QLabel* label : Canvas()->findChildren<QLabel*>())
-            if (!extent.contains(charttesting::Ink(label, Canvas())))
+            if (!extent.contains(referencetesting::Ink(label, Canvas())))
                 faults << label->objectName() + QStringLiteral(" shows text beyond the content");
         for (const QString& fault : windowtesting::LayoutFaults(Form6))
             if (!fault.endsWith(QLatin1String(" leaves its parent")))
@@ -391,7 +368,7 @@ private slots:
             if (width > 980)
                 black = (view.pixel(int(980.5 * scale), int(300.5 * scale)) | ~RGB_MASK) == qRgb(0, 0, 0);
             QCOMPARE(black, shown);
-            const QStringList faults = charttesting::RulingFaults(Canvas(), Ruling);
+            const QStringList faults = referencetesting::RulingFaults(Canvas(), Ruling);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
             Form6->resize(before);
             Form6->close();
@@ -483,7 +460,7 @@ private slots:
 
     void enterClosesEscapeDoesNot()
     {
-        const QString fault = charttesting::EnterClosesEscapeDoesNot(Form6);
+        const QString fault = referencetesting::EnterClosesEscapeDoesNot(Form6);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 

@@ -1,5 +1,6 @@
-#include "ChartTesting.h"
+#include "ReferenceTesting.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -8,9 +9,10 @@
 #include <QtTest>
 
 #include "WindowTesting.h"
+#include "forms/Unit1.h"
 #include "platform/FormCanvas.h"
 
-namespace charttesting {
+namespace referencetesting {
 namespace {
 
 constexpr QRgb Black = qRgb(0, 0, 0);
@@ -54,6 +56,32 @@ QString Where(int x, int y)
 }
 
 }  // namespace
+
+bool ShowFromMenu(QDialog* window, const char* entry, const std::function<void()>& whileShown)
+{
+    QAction* action = windowtesting::Child<QAction>(Form1, entry);
+    return windowtesting::WhileModal(
+        window, [action] { action->trigger(); },
+        [&] {
+            if (QTest::qWaitForWindowActive(window))
+                whileShown();
+            else
+                qWarning("%s never became active", qPrintable(window->objectName()));
+        });
+}
+
+QLabel* LabelAt(QWidget* parent, QPoint pos)
+{
+    QLabel* found = nullptr;
+    for (QLabel* label : parent->findChildren<QLabel*>()) {
+        if (label->pos() != pos)
+            continue;
+        if (found)
+            qWarning("two labels at (%d,%d)", pos.x(), pos.y());
+        found = label;
+    }
+    return found;
+}
 
 QRect Ink(QLabel* label, QWidget* canvas)
 {
@@ -168,4 +196,4 @@ QString EnterClosesEscapeDoesNot(QDialog* chart)
     return fault;
 }
 
-}  // namespace charttesting
+}  // namespace referencetesting

@@ -1,7 +1,9 @@
-// Checks shared by the tests of the ruled chart windows: the ruling drawn
-// pixel for pixel, the captions clear of it, and the keys of a chart.
+// Shared by the tests of the reference windows: showing one from its menu
+// entry, finding a caption by its place, and the checks of the ruled charts
+// (the ruling drawn pixel for pixel, the captions clear of it, their keys).
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include <QDialog>
@@ -15,7 +17,15 @@ namespace platform {
 class FormCanvas;
 }
 
-namespace charttesting {
+namespace referencetesting {
+
+// Shows `window` modally by the main window's menu entry named `entry` and
+// runs `whileShown` once it is active; the window is closed afterwards if it
+// is still open. Returns true if it was shown modally.
+bool ShowFromMenu(QDialog* window, const char* entry, const std::function<void()>& whileShown);
+
+// The label of `parent` whose top left corner stands at `pos`, or null.
+QLabel* LabelAt(QWidget* parent, QPoint pos);
 
 // Faults of the ruling of `canvas`, drawn through `points` in client
 // coordinates: every device pixel of the window's own surface must be black
@@ -38,4 +48,4 @@ QStringList FocusTakers(QWidget* chart);
 // Returns a fault, empty when it behaved.
 QString EnterClosesEscapeDoesNot(QDialog* chart);
 
-}  // namespace charttesting
+}  // namespace referencetesting

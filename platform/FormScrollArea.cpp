@@ -39,14 +39,4 @@ void FormScrollArea::scrollIntoView(QWidget* child)
     ScrollToShow(verticalScrollBar(), area.top(), area.bottom(), viewport()->height());
 }
 
-bool FormScrollArea::focusNextPrevChild(bool next)
-{
-    // QScrollArea would scroll 50 pixels past the control that takes the focus.
-    if (!QWidget::focusNextPrevChild(next))
-        return false;
-    if (QWidget* focus = focusWidget(); focus && widget() && widget()->isAncestorOf(focus))
-        scrollIntoView(focus);
-    return true;
-}
-
 }  // namespace platform

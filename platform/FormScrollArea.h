@@ -5,8 +5,7 @@
 // it when released. The content widget keeps its design extent as its
 // minimum size and grows with the window beyond it, so what lies past that
 // extent shows once the window is large enough. The area takes no focus
-// itself (Enter must reach the focused button), and a control that takes the
-// focus is scrolled fully into view.
+// itself: Enter must reach the focused button.
 #pragma once
 
 #include <QScrollArea>
@@ -23,9 +22,6 @@ public:
     // is in view (QScrollArea::ensureWidgetVisible leaves out its last row
     // and column).
     void scrollIntoView(QWidget* child);
-
-protected:
-    bool focusNextPrevChild(bool next) override;
 };
 
 }  // namespace platform

@@ -5,6 +5,10 @@
 
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
+#include "forms/Unit3.h"
+#include "forms/Unit4.h"
+#include "forms/Unit5.h"
+#include "forms/Unit6.h"
 #include "forms/Unit7.h"
 #include "platform/DecimalSeparator.h"
 
@@ -21,6 +25,10 @@ void CreateForms()
 {
     Form1 = new TForm1;
     AboutBox = new TAboutBox;
+    Form3 = new TForm3;
+    Form4 = new TForm4;
+    Form5 = new TForm5;
+    Form6 = new TForm6;
     Form7 = new TForm7;
 }
 
@@ -28,6 +36,14 @@ void DestroyForms()
 {
     delete Form7;
     Form7 = nullptr;
+    delete Form6;
+    Form6 = nullptr;
+    delete Form5;
+    Form5 = nullptr;
+    delete Form4;
+    Form4 = nullptr;
+    delete Form3;
+    Form3 = nullptr;
     delete AboutBox;
     AboutBox = nullptr;
     delete Form1;

@@ -6,6 +6,10 @@
 #include <QKeyEvent>
 
 #include "forms/Unit2.h"
+#include "forms/Unit3.h"
+#include "forms/Unit4.h"
+#include "forms/Unit5.h"
+#include "forms/Unit6.h"
 #include "forms/Unit7.h"
 #include "platform/AccessKeys.h"
 #include "platform/FormCanvas.h"
@@ -102,6 +106,26 @@ void TForm1::Kodliterowy1Click()
 void TForm1::Zamknij2Click()
 {
     close();
+}
+
+void TForm1::Pomoc1Click()
+{
+    Form4->exec();
+}
+
+void TForm1::Zamknij1Click()
+{
+    Form6->exec();
+}
+
+void TForm1::Warto1Click()
+{
+    Form5->exec();
+}
+
+void TForm1::Pomoc3Click()
+{
+    Form3->exec();
 }
 
 void TForm1::Oprogramie1Click()

@@ -37,6 +37,10 @@ private slots:
     void Button2Click();
     void Kodliterowy1Click();
     void Zamknij2Click();
+    void Pomoc1Click();
+    void Zamknij1Click();
+    void Warto1Click();
+    void Pomoc3Click();
     void Oprogramie1Click();
 
 private:

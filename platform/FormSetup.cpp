@@ -2,14 +2,17 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
 #include "platform/FormDesign.h"
+#include "platform/FormScrollArea.h"
 
 namespace platform {
 namespace {
@@ -63,6 +66,10 @@ protected:
                     (watched == window && event->type() == QEvent::Expose && window->isExposed()))) {
             if (window->frameMargins() != placedBy_)
                 place(window->frameMargins());
+            if (event->type() == QEvent::Expose && !scrolled_) {
+                scrolled_ = true;
+                scrollFocusIntoView();
+            }
         }
         return false;
     }
@@ -80,8 +87,14 @@ private:
     void place(QMargins frame)
     {
         placedBy_ = frame;
-        if (outerSize_.isValid())
+        if (outerSize_.isValid()) {
             form_->resize(outerSize_.shrunkBy(frame));
+            // Qt sends the new size with the client's place as it knows it,
+            // which before the window is framed is where the frame belongs:
+            // the frame would shift by its margins. It goes back there.
+            if (const QVariant first = form_->property("firstPosition"); first.isValid())
+                form_->windowHandle()->setFramePosition(first.toPoint());
+        }
         if (centre_) {
             const QSize frameSize = form_->size().grownBy(frame);
             const QRect screen = form_->screen()->availableGeometry();
@@ -93,11 +106,32 @@ private:
         }
     }
 
+    // Only at its final size can the window tell how far to scroll. The
+    // focus may not be given yet (it is when the window is activated): it
+    // goes to the first control that takes it, as activation would do.
+    void scrollFocusIntoView()
+    {
+        if (!form_->focusWidget()) {
+            for (QWidget* w = form_->nextInFocusChain(); w != form_; w = w->nextInFocusChain()) {
+                if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form_) && w->isEnabled()) {
+                    w->setFocus(Qt::ActiveWindowFocusReason);
+                    break;
+                }
+            }
+        }
+        QWidget* focus = form_->focusWidget();
+        for (QWidget* w = focus; w && w != form_; w = w->parentWidget()) {
+            if (auto* area = qobject_cast<FormScrollArea*>(w))
+                area->scrollIntoView(focus);
+        }
+    }
+
     QWidget* form_;
     bool centre_;
     QSize outerSize_;
     QMargins placedBy_;
     bool shown_ = false;
+    bool scrolled_ = false;
 };
 
 void SetClientSize(QWidget* form, QSize size, bool fixed)
@@ -120,6 +154,13 @@ void SetClientSize(QWidget* form, QSize size, bool fixed)
     }
 }
 
+QIcon BlankIcon()
+{
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
 void NameBuddies(QWidget* form)
 {
     for (QLabel* label : form->findChildren<QLabel*>()) {
@@ -135,6 +176,8 @@ void SetUpForm(QWidget* form)
     const QString borderStyle = form->property("borderStyle").toString();
     const bool fixed = borderStyle != u"sizeable";
     form->setWindowFlags(FlagsForBorder(borderStyle, form->windowFlags()));
+    if (borderStyle == u"dialog")
+        form->setWindowIcon(BlankIcon());
     ApplyFormDesign(form);
 
     const QSize outerSize = form->property("outerSize").toSize();
@@ -142,12 +185,15 @@ void SetUpForm(QWidget* form)
         SetClientSize(form, clientSize, fixed);
     else if (outerSize.isValid())
         form->resize(outerSize);
+    // The controls have their places before the window is first shown.
+    if (form->layout())
+        form->layout()->activate();
 
     // Designer files drop a window's own position; the design keeps it here.
     const QVariant firstPosition = form->property("firstPosition");
     if (firstPosition.isValid())
         form->move(firstPosition.toPoint());
-    if (!firstPosition.isValid() || outerSize.isValid())
+    if (!firstPosition.isValid() || outerSize.isValid() || form->findChild<FormScrollArea*>())
         new FirstShowing(form, !firstPosition.isValid(), outerSize);
 
     // Qt makes every button of a dialog a default button while it has the

@@ -1,8 +1,10 @@
 #include "WindowTesting.h"
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -65,6 +67,45 @@ QStringList LayoutFaults(QWidget* window)
         }
     }
     return faults;
+}
+
+}  // namespace windowtesting
+
+namespace windowtesting {
+
+QString IconFault(QWidget* window)
+{
+    const QIcon icon = window->windowIcon();
+    for (const QSize size : icon.availableSizes()) {
+        const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)))
+                    return QStringLiteral("its icon shows pixel (%1,%2)").arg(x).arg(y);
+    }
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return {};
+    // What the window manager draws from: the icon property of the window,
+    // as numbers (width, height, then one ARGB value a pixel).
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("-f"),
+                 QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"), QStringLiteral("_NET_WM_ICON")});
+    if (!xprop.waitForFinished() || xprop.exitCode() != 0)
+        return QStringLiteral("xprop failed");
+    const QString output = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    const qsizetype equals = output.indexOf(u'=');
+    if (equals < 0)
+        return QStringLiteral("no icon property, so the window manager draws its own: ") + output.trimmed();
+    const QStringList numbers = output.mid(equals + 1).split(u',', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < numbers.size();) {
+        const qsizetype pixels = numbers[i].trimmed().toLongLong() * numbers[i + 1].trimmed().toLongLong();
+        for (qsizetype p = i + 2; p < i + 2 + pixels && p < numbers.size(); ++p)
+            if (numbers[p].trimmed().toULongLong() >> 24)
+                return QStringLiteral("the window system shows an icon for it");
+        i += 2 + pixels;
+    }
+    return {};
 }
 
 }  // namespace windowtesting

@@ -38,3 +38,12 @@ QImage Rendered(QWidget* widget);
 QStringList LayoutFaults(QWidget* window);
 
 }  // namespace windowtesting
+
+namespace windowtesting {
+
+// Why `window` would show an icon in its title bar, empty when it shows
+// none: every pixel of its icon is transparent, and under X the window
+// system holds no other for it.
+QString IconFault(QWidget* window);
+
+}  // namespace windowtesting

@@ -155,6 +155,15 @@ private slots:
         QVERIFY(!AboutBox->isVisible());
     }
 
+    void carriesNoIcon()
+    {
+        showWith([] {
+            const QString fault = windowtesting::IconFault(AboutBox);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            AboutBox->close();
+        });
+    }
+
     void cleanupTestCase() { DestroyForms(); }
 };
 

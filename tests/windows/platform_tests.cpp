@@ -10,11 +10,13 @@
 #include <queue>
 #include <random>
 
+#include "WindowTesting.h"
 #include "platform/AccessKeys.h"
 #include "platform/BandList.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/DrawingSurface.h"
 #include "platform/FloodFill.h"
+#include "platform/FormSetup.h"
 #include "platform/LabelCaption.h"
 
 namespace {
@@ -160,6 +162,37 @@ private slots:
             platform::FloodFillBorder(image, seed, Black, Red);
             QVERIFY2(image == expected, qPrintable(QStringLiteral("round %1").arg(round)));
         }
+    }
+
+    void onlyDialogBordersGoWithoutIcon_data()
+    {
+        QTest::addColumn<QString>("border");
+        QTest::addColumn<bool>("icon");
+        QTest::newRow("dialog") << "dialog" << false;
+        QTest::newRow("single") << "single" << true;
+        QTest::newRow("sizeable") << "sizeable" << true;
+        QTest::newRow("none given") << "" << true;
+    }
+
+    void onlyDialogBordersGoWithoutIcon()
+    {
+        QFETCH(QString, border);
+        QFETCH(bool, icon);
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        QApplication::setWindowIcon(QIcon(red));
+        QDialog form;
+        if (!border.isEmpty())
+            form.setProperty("borderStyle", border);
+        form.setProperty("clientSize", QSize(100, 80));
+        platform::SetUpForm(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (icon)
+            QCOMPARE(form.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        else
+            QCOMPARE(windowtesting::IconFault(&form), QString());
+        QApplication::setWindowIcon(QIcon());
     }
 
     void accessKeys_data()

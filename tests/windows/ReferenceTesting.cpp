@@ -1,0 +1,199 @@
+#include "ReferenceTesting.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSet>
+#include <QtTest>
+
+#include "WindowTesting.h"
+#include "forms/Unit1.h"
+#include "platform/FormCanvas.h"
+
+namespace referencetesting {
+namespace {
+
+constexpr QRgb Black = qRgb(0, 0, 0);
+
+// The logical pixels of the ruling: the segments are straight lines across
+// or down, each with both its end points.
+QImage RuleMask(QSize size, std::span<const QPoint> points)
+{
+    QImage mask(size, QImage::Format_Mono);
+    mask.fill(0);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const QPoint a = points[i - 1];
+        const QPoint b = points[i];
+        Q_ASSERT(a.x() == b.x() || a.y() == b.y());
+        const QRect segment(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())),
+                            QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y())));
+        for (int y = segment.top(); y <= segment.bottom(); ++y)
+            for (int x = segment.left(); x <= segment.right(); ++x)
+                if (mask.rect().contains(x, y))
+                    mask.setPixel(x, y, 1);
+    }
+    return mask;
+}
+
+// The canvas as shown, in device pixels, with or without its children.
+QImage Shown(platform::FormCanvas* canvas, bool children)
+{
+    const qreal scale = canvas->devicePixelRatioF();
+    QPixmap pixmap((QSizeF(canvas->size()) * scale).toSize());
+    pixmap.setDevicePixelRatio(scale);
+    QWidget::RenderFlags flags = QWidget::DrawWindowBackground;
+    if (children)
+        flags |= QWidget::DrawChildren;
+    canvas->render(&pixmap, QPoint(), QRegion(), flags);
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QString Where(int x, int y)
+{
+    return QStringLiteral("(%1,%2)").arg(x).arg(y);
+}
+
+}  // namespace
+
+bool ShowFromMenu(QDialog* window, const char* entry, const std::function<void()>& whileShown)
+{
+    QAction* action = windowtesting::Child<QAction>(Form1, entry);
+    return windowtesting::WhileModal(
+        window, [action] { action->trigger(); },
+        [&] {
+            if (QTest::qWaitForWindowActive(window))
+                whileShown();
+            else
+                qWarning("%s never became active", qPrintable(window->objectName()));
+        });
+}
+
+QLabel* LabelAt(QWidget* parent, QPoint pos)
+{
+    QLabel* found = nullptr;
+    for (QLabel* label : parent->findChildren<QLabel*>()) {
+        if (label->pos() != pos)
+            continue;
+        if (found)
+            qWarning("two labels at (%d,%d)", pos.x(), pos.y());
+        found = label;
+    }
+    return found;
+}
+
+QRect Ink(QLabel* label, QWidget* canvas)
+{
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = label->palette().color(QPalette::Window).rgb();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) | ~RGB_MASK) != (background | ~RGB_MASK))
+                ink |= QRect(x, y, 1, 1);
+    if (ink.isNull())
+        return {};
+    const qreal scale = label->devicePixelRatioF();
+    const QRect logical(QPoint(int(ink.left() / scale), int(ink.top() / scale)),
+                        QPoint(int(ink.right() / scale), int(ink.bottom() / scale)));
+    return logical.translated(label->mapTo(canvas, QPoint(0, 0)));
+}
+
+QStringList RulingFaults(platform::FormCanvas* canvas, std::span<const QPoint> points)
+{
+    QStringList faults;
+    const QImage mask = RuleMask(canvas->size(), points);
+    const QRgb background = canvas->palette().color(QPalette::Window).rgb() | ~RGB_MASK;
+    const qreal scale = canvas->devicePixelRatioF();
+    const QImage bare = Shown(canvas, false);
+    for (int y = 0; y < bare.height() && faults.size() < 5; ++y) {
+        for (int x = 0; x < bare.width() && faults.size() < 5; ++x) {
+            const QPoint logical(int(x / scale), int(y / scale));
+            const QRgb expected = mask.pixelIndex(logical) ? Black : background;
+            if ((bare.pixel(x, y) | ~RGB_MASK) != expected)
+                faults << QStringLiteral("device pixel %1 is %2, not %3")
+                              .arg(Where(x, y))
+                              .arg(bare.pixel(x, y), 0, 16)
+                              .arg(expected, 0, 16);
+        }
+    }
+    // Captions paint no background of their own: a rule under one stays.
+    const QImage whole = Shown(canvas, true);
+    for (int y = 0; y < whole.height() && faults.size() < 10; ++y)
+        for (int x = 0; x < whole.width() && faults.size() < 10; ++x)
+            if (mask.pixelIndex(int(x / scale), int(y / scale)) && (whole.pixel(x, y) | ~RGB_MASK) != Black)
+                faults << QStringLiteral("the rule is covered at device pixel ") + Where(x, y);
+    return faults;
+}
+
+QStringList CaptionsOnRules(platform::FormCanvas* canvas, std::span<const QPoint> points)
+{
+    QStringList faults;
+    const QImage mask = RuleMask(canvas->size(), points);
+    QRect frame;
+    for (const QPoint point : points)
+        frame |= QRect(point, QSize(1, 1));
+    const auto touchesRule = [&mask](QRect area) {
+        // Clear of a rule: not on it, nor right beside it.
+        area = area.adjusted(-1, -1, 1, 1) & mask.rect();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (mask.pixelIndex(x, y))
+                    return true;
+        return false;
+    };
+    for (QLabel* label : canvas->findChildren<QLabel*>()) {
+        const QRect ink = Ink(label, canvas);
+        if (ink.isNull())
+            faults << label->objectName() + QStringLiteral(" shows nothing");
+        else if (touchesRule(ink))
+            faults << label->objectName() + QStringLiteral(" touches a rule");
+        else if (!frame.contains(ink))
+            faults << label->objectName() + QStringLiteral(" lies outside the frame");
+    }
+    for (QPushButton* button : canvas->findChildren<QPushButton*>())
+        if (touchesRule(button->geometry()))
+            faults << button->objectName() + QStringLiteral(" touches a rule");
+    return faults;
+}
+
+QStringList FocusTakers(QWidget* chart)
+{
+    QStringList names;
+    for (QWidget* widget : chart->findChildren<QWidget*>())
+        if (widget->focusPolicy() != Qt::NoFocus)
+            names << widget->objectName();
+    return names;
+}
+
+QString EnterClosesEscapeDoesNot(QDialog* chart)
+{
+    QString fault;
+    const bool modal = windowtesting::WhileModal(
+        chart, [chart] { chart->exec(); },
+        [chart, &fault] {
+            if (!QTest::qWaitForWindowActive(chart)) {
+                fault = QStringLiteral("never active");
+                return;
+            }
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || focus->objectName() != QLatin1String("Button1")) {
+                fault = QStringLiteral("Button1 has not the focus");
+                return;
+            }
+            QTest::keyClick(focus, Qt::Key_Escape);
+            if (!chart->isVisible()) {
+                fault = QStringLiteral("Escape closed it");
+                return;
+            }
+            QTest::keyClick(focus, Qt::Key_Return);
+            if (chart->isVisible())
+                fault = QStringLiteral("Enter left it open");
+        });
+    if (!modal && fault.isEmpty())
+        fault = QStringLiteral("not shown modally");
+    return fault;
+}
+
+}  // namespace referencetesting

@@ -9,6 +9,9 @@ packages=(
     libgtest-dev libbenchmark-dev      # model tests and benchmarks
     fonts-liberation2                  # stands in for "MS Sans Serif"
     xvfb openbox x11-utils             # window tests in a real X session
+    xdotool imagemagick                # keys, clicks and screenshots there
+    dbus at-spi2-core python3-pyatspi  # what a screen reader sees
+    locales                            # the Polish locale of the tests
 )
 
 missing=()
@@ -17,10 +20,23 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The tests read numbers as a Polish user sees them.
+if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
+    echo "Generating the pl_PL.UTF-8 locale"
+    if [ -f /etc/locale.gen ]; then
+        "${as_root[@]}" sed -i 's/^# *\(pl_PL.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+        grep -q '^pl_PL.UTF-8 UTF-8' /etc/locale.gen || echo 'pl_PL.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+        "${as_root[@]}" locale-gen
+    else
+        "${as_root[@]}" locale-gen pl_PL.UTF-8
+    fi
+fi

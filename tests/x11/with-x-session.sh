@@ -31,7 +31,7 @@ for _ in $(seq 100); do
 done
 export DISPLAY=":$(head -n1 "$session/display")"
 
-openbox --sm-disable --config-file /dev/null >"$session/openbox.log" 2>&1 &
+openbox --sm-disable --config-file "$(dirname "$0")/openbox-rc.xml" >"$session/openbox.log" 2>&1 &
 manager=$!
 # The window manager is up once it has announced itself on the root window.
 for _ in $(seq 200); do

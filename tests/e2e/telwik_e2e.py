@@ -1,0 +1,428 @@
+"""The program as a person uses it: the built binary in an X session with a
+window manager, driven by real key presses and clicks (xdotool) and read back
+through the accessibility interface that screen readers use (AT-SPI).
+
+Run by run-e2e.sh, which provides the X session and the session bus:
+    telwik_e2e.py PROGRAM ARTIFACT_DIR [unittest arguments]
+On a failure the screen and the accessibility tree are left in ARTIFACT_DIR.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+import unittest
+
+import pyatspi
+
+PROGRAM = None
+ARTIFACTS = None
+TIMEOUT = 10.0
+
+
+def wait_for(condition, what, timeout=TIMEOUT):
+    """Polls `condition` until it gives something true, and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True).stdout
+
+
+def keys(*names):
+    for name in names:
+        xdotool("key", "--clearmodifiers", name)
+        time.sleep(0.03)
+
+
+def type_text(text):
+    xdotool("type", "--delay", 40, text)
+
+
+def click(x, y):
+    xdotool("mousemove", "--sync", int(x), int(y))
+    xdotool("click", 1)
+
+
+def visible_window(title):
+    """The program's mapped window of that title. Titles are compared on
+    _NET_WM_NAME, which is UTF-8 whatever the program's locale; the legacy
+    WM_NAME that xdotool matches is in the program's own encoding."""
+    for window in xdotool("search", "--onlyvisible", "--class", "telwik").split():
+        out = subprocess.run(["xprop", "-id", window, "-notype", "_NET_WM_NAME"],
+                             capture_output=True, text=True).stdout
+        match = re.match(r'_NET_WM_NAME = "(.*)"$', out.strip())
+        if match and match.group(1) == title:
+            return window
+    return None
+
+
+def window_info(window):
+    """Client and frame geometry as xwininfo reports them, and the title."""
+    def geometry(wid):
+        out = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
+        value = lambda key: int(re.search(rf"{key}:\s+(-?\d+)", out).group(1))
+        name = re.search(r'xwininfo: Window id: \S+ "(.*)"', out)
+        return {"x": value("Absolute upper-left X"), "y": value("Absolute upper-left Y"),
+                "width": value("Width"), "height": value("Height"),
+                "name": name.group(1) if name else None}
+    client = geometry(window)
+    tree = subprocess.run(["xwininfo", "-id", window, "-tree"], capture_output=True, text=True).stdout
+    parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1)
+    return client, geometry(parent)
+
+
+def screenshot(path):
+    subprocess.run(["import", "-window", "root", path], check=False)
+
+
+def screen_pixels():
+    """The whole screen as rows of (r, g, b), read back from the X server."""
+    ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                         capture_output=True, check=True).stdout
+    fields = ppm.split(maxsplit=4)
+    width, height = int(fields[1]), int(fields[2])
+    data = fields[4]
+    return lambda x, y: tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3])
+
+
+# ---- the accessibility interface ------------------------------------------
+
+def program_app():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name and "telwik" in app.name.lower():
+            return app
+    return None
+
+
+def descendants(root):
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        yield node
+        try:
+            stack.extend(reversed([node.getChildAtIndex(i) for i in range(node.childCount)]))
+        except Exception:
+            continue
+
+
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def find_all(root, role, name=None):
+    return [node for node in descendants(root)
+            if showing(node) and node.getRoleName() == role and (name is None or node.name == name)]
+
+
+def find(root, role, name=None):
+    found = find_all(root, role, name)
+    return found[0] if found else None
+
+
+def top_window(title):
+    app = program_app()
+    if app is None:
+        return None
+    for node in [app.getChildAtIndex(i) for i in range(app.childCount)]:
+        if node is not None and node.name == title and showing(node):
+            return node
+    return None
+
+
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def centre(node):
+    x, y, w, h = extents(node)
+    return x + w // 2, y + h // 2
+
+
+def focused_name(root):
+    node = focused(root)
+    return node.name if node is not None else None
+
+
+def focused(root):
+    for node in descendants(root):
+        try:
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node
+        except Exception:
+            pass
+    return None
+
+
+def labelled_by(node):
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return []
+
+
+def label_right_of(window, caption, offset):
+    """The label on the caption's line, `offset` pixels right of it, as the
+    design places result labels beside their captions."""
+    anchor = find(window, "label", caption)
+    ax, ay, _, _ = extents(anchor)
+    for node in find_all(window, "label"):
+        x, y, _, _ = extents(node)
+        if x == ax + offset and y == ay:
+            return node
+    return None
+
+
+def dump(root, depth=0):
+    lines = []
+    try:
+        state = " focused" if root.getState().contains(pyatspi.STATE_FOCUSED) else ""
+        lines.append(f"{'  ' * depth}{root.getRoleName()} {root.name!r}{state}")
+        for i in range(root.childCount):
+            lines.extend(dump(root.getChildAtIndex(i), depth + 1))
+    except Exception as error:
+        lines.append(f"{'  ' * depth}<{error}>")
+    return lines
+
+
+# ---- the program -----------------------------------------------------------
+
+class Session(unittest.TestCase):
+    """One run of the program, started as `make run` starts it."""
+
+    locale = "pl_PL.UTF-8"
+
+    def setUp(self):
+        environment = dict(os.environ, LC_ALL=self.locale, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           GSETTINGS_BACKEND="memory", QT_QPA_PLATFORM="xcb")
+        pyatspi.Registry.getDesktop(0)  # the accessibility bus is up before the program
+        self.process = subprocess.Popen([PROGRAM], env=environment,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.main = wait_for(lambda: top_window("Telwik rezystorów"), "the main window")
+        self.main_id = wait_for(lambda: visible_window("Telwik rezystorów"), "the main window on screen")
+        wait_for(lambda: focused_name(self.main) == "OK", "the focus on the main window's OK")
+
+    def tearDown(self):
+        result = self._outcome.result
+        if any(getattr(test, "test_case", test) is self for test, _ in result.failures + result.errors):
+            self._leave_artifacts()
+        self.process.terminate()
+        try:
+            self.process.wait(5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+    def _leave_artifacts(self):
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        name = self.id().split(".")[-1]
+        screenshot(os.path.join(ARTIFACTS, f"{name}.png"))
+        app = program_app()
+        with open(os.path.join(ARTIFACTS, f"{name}.atspi.txt"), "w") as out:
+            out.write("\n".join(dump(app)) if app else "no accessible program\n")
+
+    # What a user does, step by step.
+
+    def open_band_code_window(self, how="button"):
+        if how == "button":
+            keys("Return")  # the focus is on OK when the main window is active
+        else:
+            self.open_menu("alt+p", "Plik")
+            keys("t")
+        window = wait_for(lambda: top_window("Telwik"), "the band-code window")
+        wait_for(lambda: getattr(find(window, "page tab list"), "name", None), "the band-code window's pages")
+        return window
+
+    def open_menu(self, access_key, menu):
+        """Opens a drop-down of the menu bar by its access key."""
+        keys(access_key)
+        wait_for(lambda: self.open_popup(menu), f"the menu {menu!r} to open")
+
+    def open_popup(self, menu):
+        bar = find(self.main, "menu bar")
+        for item in find_all(bar, "menu item", menu):
+            popup = item.getChildAtIndex(0) if item.childCount else None
+            if popup is not None and showing(popup):
+                return popup
+        return None
+
+    def program(self):
+        return program_app()
+
+    def result(self, window, caption, offset):
+        label = wait_for(lambda: label_right_of(window, caption, offset), f"the label beside {caption}")
+        return label.name
+
+    def wait_result(self, window, caption, offset, text):
+        wait_for(lambda: label_right_of(window, caption, offset) is not None
+                 and label_right_of(window, caption, offset).name == text,
+                 f"{text!r} beside {caption!r}")
+
+    def pick_with_mouse(self, window, list_index, entry):
+        """Opens a band list by its arrow and clicks an entry in it."""
+        combo = find_all(window, "combo box")[list_index]
+        x, y, w, h = extents(combo)
+        click(x + w - 6, y + h // 2)
+        # Its own list: the closed lists of other bands claim to show their
+        # entries too, at places they do not have.
+        own_list = next(child for child in (combo.getChildAtIndex(i) for i in range(combo.childCount))
+                        if child.getRoleName() == "list")
+        item = wait_for(lambda: find(own_list, "list item", entry), f"{entry!r} in the open list")
+        click(*centre(item))
+        wait_for(lambda: find_all(window, "combo box")[list_index].name == entry, f"{entry!r} picked")
+
+
+class EndToEnd(Session):
+
+    def test_three_bands_typed_then_closed(self):
+        """OK, "Trzy paski", red, violet, red typed, OK: "2,7" "Kohm"; Zamknij."""
+        client, frame = window_info(self.main_id)
+        self.assertEqual((frame["x"], frame["y"]), (297, 162))
+        self.assertEqual(client["width"], 539)
+        form7 = self.open_band_code_window()
+        form7_id = wait_for(lambda: visible_window("Telwik"), "the band-code window on screen")
+        client, frame = window_info(form7_id)
+        self.assertEqual((client["width"], client["height"]), (644, 446))
+        self.assertEqual((frame["x"], frame["y"]), (242, 122))
+        self.assertEqual(find(form7, "page tab list").name, "Trzy paski")
+        wait_for(lambda: [t.name for t in find_all(form7, "page tab") if t.getState().contains(pyatspi.STATE_FOCUSED)]
+                 == ["Trzy paski"], "the focus on the tab bar")
+
+        # The lists are announced with their prompts.
+        combos = find_all(form7, "combo box")
+        self.assertEqual([labelled_by(c) for c in combos],
+                         [["Wybierz kolor pierwszego paska:"], ["Wybierz kolor drugiego paska:"],
+                          ["Wybierz kolor trzeciego paska:"]])
+        keys("Tab"); type_text("czer")
+        keys("Tab"); type_text("fi")
+        keys("Tab"); type_text("czer")
+        keys("Tab", "Return")
+        separator = "," if self.locale.startswith("pl") else "."
+        self.wait_result(form7, "Obliczona rezystancja to:", 176, f"2{separator}7")
+        self.wait_result(form7, "Obliczona rezystancja to:", 232, "Kohm")
+        self.assertTrue(find(form7, "label", "Tolerancja: +/-20%"))
+
+        keys("Tab", "Return")  # Zamknij
+        wait_for(lambda: visible_window("Telwik") is None, "the band-code window to close")
+        wait_for(lambda: focused_name(self.main) == "OK", "the focus back on the main window's OK")
+
+
+class EndToEndC(EndToEnd):
+    locale = "C"
+
+
+class Pages(Session):
+
+    def test_each_page_one_band_picked_with_the_mouse(self):
+        form7 = self.open_band_code_window()
+        rows = [
+            ("Cztery paski", ["brazowy", "czarny", "pomaranczowy", "zloty"],
+             [("Obliczona rezystancja to:", 184, "10"), ("Obliczona rezystancja to:", 248, "Kohm"),
+              ("Tolerancja:", 184, "5")]),
+            ("Pięc pasków", ["czerwony", "fioletowy", "czarny", "srebrny", "fioletowy"],
+             [("Obliczona rezystancja to:", 184, "2,7"), ("Obliczona rezystancja to:", 248, "ohm"),
+              ("Tolerancja:", 184, "0,1")]),
+            ("Szesc pasków", ["brązowy", "czarny", "czarny", "brązowy", "brązowy", "czarny"],
+             [("Obliczona rezystancja:", 168, "1000"), ("Obliczona rezystancja:", 232, "ohm"),
+              ("Tolerancja:", 168, "1"), ("Wsp.temperaturowy:", 168, "250")]),
+        ]
+        for page, bands, expected in rows:
+            with self.subTest(page=page):
+                click(*centre(find(form7, "page tab", page)))
+                wait_for(lambda: find(form7, "page tab list").name == page, f"the page {page}")
+                # The first band from the open list, the others typed.
+                self.pick_with_mouse(form7, 0, bands[0])
+                for band in bands[1:]:
+                    keys("Tab")
+                    type_text(band)
+                keys("Tab", "Return")
+                for caption, offset, text in expected:
+                    self.wait_result(form7, caption, offset, text)
+
+        # Closed by its close box and opened again from the menu: all as left.
+        keys("Tab")
+        form7_id = visible_window("Telwik")
+        _, frame = window_info(form7_id)
+        click(frame["x"] + frame["width"] - 10, frame["y"] + 10)
+        wait_for(lambda: visible_window("Telwik") is None, "the close box to close the window")
+        form7 = self.open_band_code_window("menu")
+        self.assertEqual(find(form7, "page tab list").name, "Szesc pasków")
+        self.wait_result(form7, "Wsp.temperaturowy:", 168, "250")
+        self.assertEqual([c.name for c in find_all(form7, "combo box")],
+                         ["brązowy", "czarny", "czarny", "brązowy", "brązowy", "czarny"])
+        # Pressed through the accessibility interface, as a screen reader user can.
+        close = find(form7, "push button", "Zamknji")
+        close.queryAction().doAction(0)
+        wait_for(lambda: visible_window("Telwik") is None, "Zamknji to close the window")
+
+
+class MainWindow(Session):
+
+    def test_band_picture_on_screen(self):
+        client, _ = window_info(self.main_id)
+        # The client area starts below the menu bar; the picture's outline is
+        # black at x 50..500, y 150..260 of it.
+        menu = find(self.main, "menu bar")
+        _, my, _, mh = extents(menu)
+        left, top = client["x"], my + mh
+        pixel = screen_pixels()
+        cells = [(255, 0, 0), (0, 128, 0), (255, 255, 0), (0, 0, 255), (255, 255, 255)]
+        for i, colour in enumerate(cells):
+            self.assertEqual(pixel(left + 95 + 90 * i, top + 200), colour, f"cell {i}")
+        for x, y in [(50, 150), (500, 260), (140, 200), (410, 155), (275, 150), (275, 260)]:
+            self.assertEqual(pixel(left + x, top + y), (0, 0, 0), f"outline at {x},{y}")
+
+    def test_about_box_by_access_keys_centred_then_closed_by_enter_and_close_box(self):
+        self.open_menu("alt+o", "Pomoc")
+        keys("o")
+        wait_for(lambda: visible_window("O programie"), "the About box")
+        about_id = visible_window("O programie")
+        client, frame = wait_for(lambda: self._centred(about_id), "the About box centred on its frame")
+        self.assertEqual((client["width"], client["height"]), (298, 213))
+        keys("Escape")
+        time.sleep(0.2)
+        self.assertIsNotNone(visible_window("O programie"), "Escape closed the About box")
+        keys("Return")
+        wait_for(lambda: visible_window("O programie") is None, "Enter to close the About box")
+
+        self.open_menu("alt+o", "Pomoc")
+        keys("o")
+        about_id = wait_for(lambda: visible_window("O programie"), "the About box again")
+        _, again = window_info(about_id)
+        self.assertEqual((again["x"], again["y"]), (frame["x"], frame["y"]))
+        click(again["x"] + again["width"] - 10, again["y"] + 10)
+        wait_for(lambda: visible_window("O programie") is None, "the close box to close the About box")
+
+    def _centred(self, window):
+        client, frame = window_info(window)
+        cx = frame["x"] + (frame["width"] - 1) / 2
+        cy = frame["y"] + (frame["height"] - 1) / 2
+        return (client, frame) if abs(cx - 639.5) <= 1 and abs(cy - 511.5) <= 1 else None
+
+    def test_main_window_keys(self):
+        wait_for(lambda: focused_name(self.main) == "OK", "the focus on OK")
+        keys("Tab")
+        wait_for(lambda: focused_name(self.main) == "Zamknij", "Tab to Zamknij")
+        keys("Escape")
+        time.sleep(0.2)
+        self.assertIsNotNone(visible_window("Telwik rezystorów"), "Escape closed the main window")
+        keys("Return")
+        self.assertEqual(self.process.wait(TIMEOUT), 0)
+
+
+if __name__ == "__main__":
+    PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
+    unittest.main(argv=[sys.argv[0], *sys.argv[3:]], verbosity=2)

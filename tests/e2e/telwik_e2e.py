@@ -10,6 +10,7 @@ import os
 import re
 import subprocess
 import sys
+import threading
 import time
 import unittest
 
@@ -262,6 +263,30 @@ class Session(unittest.TestCase):
     def program(self):
         return program_app()
 
+    # menu, access key of the entry, caption, first frame position, client
+    # size (or, for the series window, the size of the whole frame)
+    WINDOWS = [
+        ("Plik", "w", "Wartosci barw", (271, 228), (662, 417), "Zamknij"),
+        ("Plik", "k", "Kod literowo-cyfrowy", (301, 232), (688, 446), "Zamknji"),
+        ("Plik", "a", "Tabele ciągów", (391, 154), None, "Zamknij"),
+        ("Pomoc", "p", "Pomoc", (310, 244), (570, 391), None),
+    ]
+    MENU_KEYS = {"Plik": "alt+p", "Pomoc": "alt+o"}
+
+    def open_from_menu(self, menu, key, title):
+        self.open_menu(self.MENU_KEYS[menu], menu)
+        keys(key)
+        window = wait_for(lambda: top_window(title), f"the window {title!r}")
+        return window, wait_for(lambda: visible_window(title), f"{title!r} on screen")
+
+    def closed(self, title):
+        wait_for(lambda: visible_window(title) is None, f"{title!r} to close")
+        wait_for(lambda: focused_name(self.main) == "OK", "the focus back on the main window")
+
+    def click_close_box(self, window_id):
+        _, frame = window_info(window_id)
+        click(frame["x"] + frame["width"] - 10, frame["y"] + 10)
+
     def result(self, window, caption, offset):
         label = wait_for(lambda: label_right_of(window, caption, offset), f"the label beside {caption}")
         return label.name
@@ -421,6 +446,156 @@ class MainWindow(Session):
         self.assertIsNotNone(visible_window("Telwik rezystorów"), "Escape closed the main window")
         keys("Return")
         self.assertEqual(self.process.wait(TIMEOUT), 0)
+
+
+CHARTS = {
+    "Wartosci barw": [(10, 10), (650, 10), (650, 360), (10, 360), (10, 10), (10, 40), (650, 40), (650, 10),
+                      (430, 10), (430, 360), (320, 360), (320, 10), (235, 10), (235, 360), (110, 360), (110, 10)],
+    "Kod literowo-cyfrowy": [(10, 10), (155, 10), (155, 355), (10, 355), (10, 10), (680, 10), (680, 355),
+                             (150, 355), (10, 355), (10, 40), (680, 40), (680, 10), (640, 10), (640, 355),
+                             (640, 10), (425, 10), (425, 355), (335, 355), (335, 10), (250, 10), (250, 355)],
+}
+
+
+class ReferenceWindows(Session):
+    def test_every_entry_opens_its_window_where_designed_and_every_way_closes_it(self):
+        for menu, key, title, position, client_size, button in self.WINDOWS:
+            with self.subTest(window=title):
+                window, window_id = self.open_from_menu(menu, key, title)
+                client, frame = window_info(window_id)
+                self.assertEqual((frame["x"], frame["y"]), position)
+                if client_size:
+                    self.assertEqual((client["width"], client["height"]), client_size)
+                else:
+                    wait_for(lambda: (window_info(window_id)[1]["width"], window_info(window_id)[1]["height"])
+                             == (545, 387), "the series window's frame at 545 x 387")
+                if title in CHARTS:
+                    self.assert_ruling(window_id, CHARTS[title])
+                if button:
+                    # The button has the focus, so Enter closes the window; then
+                    # the button itself, then the close box.
+                    wait_for(lambda: focused_name(window) == button, f"the focus on {button!r}")
+                    keys("Escape")
+                    time.sleep(0.2)
+                    self.assertIsNotNone(visible_window(title), "Escape closed the window")
+                    keys("Return")
+                    self.closed(title)
+                    window, window_id = self.open_from_menu(menu, key, title)
+                    click(*centre(find(window, "push button", button)))
+                    self.closed(title)
+                    window, window_id = self.open_from_menu(menu, key, title)
+                self.click_close_box(window_id)
+                self.closed(title)
+
+    def assert_ruling(self, window_id, points):
+        client, _ = window_info(window_id)
+        pixel = screen_pixels()
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            for t in (0.0, 0.25, 0.5, 0.75):
+                x, y = round(x0 + (x1 - x0) * t), round(y0 + (y1 - y0) * t)
+                self.assertEqual(pixel(client["x"] + x, client["y"] + y), (0, 0, 0), f"ruling at {x},{y}")
+
+    def test_series_window_and_help_keep_what_they_hold(self):
+        window, window_id = self.open_from_menu("Plik", "a", "Tabele ciągów")
+        close = find(window, "push button", "Zamknij")
+        client, _ = window_info(window_id)
+        bx, by, bw, bh = extents(close)
+        # It first opens scrolled so that its button shows.
+        self.assertTrue(client["x"] <= bx and bx + bw <= client["x"] + client["width"] and
+                        client["y"] <= by and by + bh <= client["y"] + client["height"], "Zamknij not in view")
+        heading = find(window, "label", "E6")
+        before = extents(heading)
+        # A click beside the thumb of the vertical scroll bar scrolls by a page.
+        bar = [b for b in find_all(window, "scroll bar") if extents(b)[3] > extents(b)[2]][0]
+        x, y, w, h = extents(bar)
+        click(x + w // 2, y + 20)
+        wait_for(lambda: extents(find(window, "label", "E6")) != before, "the table to scroll")
+        scrolled = extents(find(window, "label", "E6"))
+        self.click_close_box(window_id)
+        self.closed("Tabele ciągów")
+        window, window_id = self.open_from_menu("Plik", "a", "Tabele ciągów")
+        self.assertEqual(extents(find(window, "label", "E6")), scrolled)
+        self.click_close_box(window_id)
+        self.closed("Tabele ciągów")
+
+        window, window_id = self.open_from_menu("Pomoc", "p", "Pomoc")
+        memo = wait_for(lambda: find(window, "text"), "the help text")
+        original = memo.queryText().getText(0, -1)
+        click(*centre(memo))
+        keys("ctrl+Home")
+        type_text("Notatka ")
+        wait_for(lambda: memo.queryText().getText(0, -1) == "Notatka " + original, "the typed text")
+        caret = memo.queryText().caretOffset
+        self.click_close_box(window_id)
+        self.closed("Pomoc")
+        window, window_id = self.open_from_menu("Pomoc", "p", "Pomoc")
+        memo = wait_for(lambda: find(window, "text"), "the help text again")
+        self.assertEqual(memo.queryText().getText(0, -1), "Notatka " + original)
+        self.assertEqual(memo.queryText().caretOffset, caret)
+        self.click_close_box(window_id)
+        self.closed("Pomoc")
+
+
+class Keyboard(Session):
+    """Everything reachable with the keyboard alone, in the designed order."""
+
+    def walk(self, window, steps):
+        order = []
+        for _ in range(steps):
+            keys("Tab")
+            time.sleep(0.1)
+            node = wait_for(lambda: focused(window), "a focused control")
+            if node.getRoleName() == "filler":  # the tab control stands for its tab bar
+                node = next(t for t in find_all(window, "page tab") if t.getState().contains(pyatspi.STATE_FOCUSED))
+            order.append(f"{node.getRoleName()}:{' '.join(labelled_by(node)) or node.name}")
+        return order
+
+    def test_tab_order_of_each_window(self):
+        self.assertEqual(self.walk(self.main, 2), ["push button:Zamknij", "push button:OK"])
+
+        form7 = self.open_band_code_window()
+        self.assertEqual(self.walk(form7, 6), [
+            "combo box:Wybierz kolor pierwszego paska:", "combo box:Wybierz kolor drugiego paska:",
+            "combo box:Wybierz kolor trzeciego paska:", "push button:OK", "push button:Zamknij",
+            "page tab:Trzy paski"])
+        keys("ctrl+shift+Tab")  # to the last page
+        wait_for(lambda: find(form7, "page tab list").name == "Szesc pasków", "the six-band page")
+        walk = self.walk(form7, 9)
+        self.assertEqual(walk[-3:], ["push button:OK", "push button:Zamknji", "page tab:Szesc pasków"])
+        self.assertEqual(walk[:6], [f"combo box:{p}" for p in (
+            "Pasek pierwszy:", "Pasek drugi:", "Pasek trzeci:", "Pasek czwarty:", "Pasek piąty:", "Pasek szósty:")])
+        keys(*["Tab"] * 8, "Return")  # from the tab bar past six lists and OK to Zamknji
+        self.closed("Telwik")
+
+        for menu, key, title, _, _, button in self.WINDOWS:
+            if not button:
+                continue
+            with self.subTest(window=title):
+                window, _ = self.open_from_menu(menu, key, title)
+                # The button is the window's only control that takes the focus.
+                self.assertEqual(self.walk(window, 2), [f"push button:{button}"] * 2)
+                keys("Return")
+                self.closed(title)
+
+    def test_menu_item_and_button_pressed_through_the_accessibility_interface(self):
+        item = next(i for i in descendants(find(self.main, "menu bar"))
+                    if i.getRoleName() == "menu item" and i.name == "O programie")
+        # The program answers the press once the window it opens has closed
+        # again (the window is modal), so it is asked from a thread of its own.
+        pressing = threading.Thread(target=lambda: self._press(item), daemon=True)
+        pressing.start()
+        about = wait_for(lambda: top_window("O programie"), "the About box")
+        find(about, "push button", "OK").queryAction().doAction(0)
+        wait_for(lambda: visible_window("O programie") is None, "OK to close the About box")
+        pressing.join(TIMEOUT)
+        self.assertFalse(pressing.is_alive(), "the menu item's press was never answered")
+
+    @staticmethod
+    def _press(node):
+        try:
+            node.queryAction().doAction(0)
+        except Exception:
+            pass
 
 
 if __name__ == "__main__":

@@ -451,6 +451,9 @@ class MainWindow(Session):
 CHARTS = {
     "Wartosci barw": [(10, 10), (650, 10), (650, 360), (10, 360), (10, 10), (10, 40), (650, 40), (650, 10),
                       (430, 10), (430, 360), (320, 360), (320, 10), (235, 10), (235, 360), (110, 360), (110, 10)],
+    "Tabele ciągów": [(80, 10), (980, 10), (980, 650), (80, 650), (80, 10), (80, 40), (980, 40), (590, 40),
+                      (590, 10), (590, 650), (380, 650), (380, 10), (270, 10), (270, 650), (200, 650), (200, 10),
+                      (130, 10), (130, 650)],
     "Kod literowo-cyfrowy": [(10, 10), (155, 10), (155, 355), (10, 355), (10, 10), (680, 10), (680, 355),
                              (150, 355), (10, 355), (10, 40), (680, 40), (680, 10), (640, 10), (640, 355),
                              (640, 10), (425, 10), (425, 355), (335, 355), (335, 10), (250, 10), (250, 355)],
@@ -469,7 +472,7 @@ class ReferenceWindows(Session):
                 else:
                     wait_for(lambda: (window_info(window_id)[1]["width"], window_info(window_id)[1]["height"])
                              == (545, 387), "the series window's frame at 545 x 387")
-                if title in CHARTS:
+                if title in ("Wartosci barw", "Kod literowo-cyfrowy"):
                     self.assert_ruling(window_id, CHARTS[title])
                 if button:
                     # The button has the focus, so Enter closes the window; then
@@ -487,13 +490,21 @@ class ReferenceWindows(Session):
                 self.click_close_box(window_id)
                 self.closed(title)
 
-    def assert_ruling(self, window_id, points):
+    def assert_ruling(self, window_id, points, origin=None, visible=None):
+        """The ruling's pixels on screen, from `origin` (the client area's
+        top left unless given), where they lie inside `visible`."""
         client, _ = window_info(window_id)
+        ox, oy = origin or (client["x"], client["y"])
         pixel = screen_pixels()
+        checked = 0
         for (x0, y0), (x1, y1) in zip(points, points[1:]):
             for t in (0.0, 0.25, 0.5, 0.75):
                 x, y = round(x0 + (x1 - x0) * t), round(y0 + (y1 - y0) * t)
-                self.assertEqual(pixel(client["x"] + x, client["y"] + y), (0, 0, 0), f"ruling at {x},{y}")
+                if visible and not visible(ox + x, oy + y):
+                    continue
+                checked += 1
+                self.assertEqual(pixel(ox + x, oy + y), (0, 0, 0), f"ruling at {x},{y}")
+        self.assertGreater(checked, 4)
 
     def test_series_window_and_help_keep_what_they_hold(self):
         window, window_id = self.open_from_menu("Plik", "a", "Tabele ciągów")
@@ -505,6 +516,13 @@ class ReferenceWindows(Session):
                         client["y"] <= by and by + bh <= client["y"] + client["height"], "Zamknij not in view")
         heading = find(window, "label", "E6")
         before = extents(heading)
+        # The ruling is drawn on the scrolled content: its origin is where
+        # the content is, found by the heading E6 designed at 96, 16.
+        bars = [extents(b) for b in find_all(window, "scroll bar")]
+        inside = lambda x, y: (client["x"] <= x < client["x"] + client["width"] and
+                               client["y"] <= y < client["y"] + client["height"] and
+                               not any(bx <= x < bx + bw and by <= y < by + bh for bx, by, bw, bh in bars))
+        self.assert_ruling(window_id, CHARTS["Tabele ciągów"], (before[0] - 96, before[1] - 16), inside)
         # A click beside the thumb of the vertical scroll bar scrolls by a page.
         bar = [b for b in find_all(window, "scroll bar") if extents(b)[3] > extents(b)[2]][0]
         x, y, w, h = extents(bar)

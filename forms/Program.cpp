@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <initializer_list>
+
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
@@ -30,6 +32,13 @@ void CreateForms()
     Form5 = new TForm5;
     Form6 = new TForm6;
     Form7 = new TForm7;
+}
+
+void BuildForms()
+{
+    for (platform::ModalForm* form :
+         std::initializer_list<platform::ModalForm*>{AboutBox, Form3, Form4, Form5, Form6, Form7})
+        form->buildNow();
 }
 
 void DestroyForms()

@@ -10,3 +10,7 @@ void InitialiseProgram(QApplication& app);
 // window. DestroyForms frees them in reverse order.
 void CreateForms();
 void DestroyForms();
+
+// Builds the controls of every window not yet shown, as its first showing
+// would: for the tests, which look into windows before they open.
+void BuildForms();

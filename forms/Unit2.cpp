@@ -5,7 +5,9 @@
 
 TAboutBox* AboutBox = nullptr;
 
-TAboutBox::TAboutBox(QWidget* parent) : platform::ModalForm(parent), ui(std::make_unique<Ui::TAboutBox>())
+TAboutBox::TAboutBox(QWidget* parent) : platform::ModalForm(parent), ui(std::make_unique<Ui::TAboutBox>()) {}
+
+void TAboutBox::build()
 {
     ui->setupUi(this);
     platform::SetUpForm(this);

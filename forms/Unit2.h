@@ -17,6 +17,9 @@ public:
     explicit TAboutBox(QWidget* parent = nullptr);
     ~TAboutBox() override;
 
+protected:
+    void build() override;
+
 private:
     std::unique_ptr<Ui::TAboutBox> ui;
 };

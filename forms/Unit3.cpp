@@ -5,7 +5,9 @@
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3(QWidget* parent) : platform::ModalForm(parent), ui(std::make_unique<Ui::TForm3>())
+TForm3::TForm3(QWidget* parent) : platform::ModalForm(parent), ui(std::make_unique<Ui::TForm3>()) {}
+
+void TForm3::build()
 {
     ui->setupUi(this);
     platform::SetUpForm(this);

@@ -20,6 +20,9 @@ public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
 
+protected:
+    void build() override;
+
 private:
     std::unique_ptr<Ui::TForm3> ui;
 };

@@ -22,7 +22,9 @@ constexpr std::array<QPoint, 21> Ruling{{
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent) : platform::ModalForm(parent), ui(std::make_unique<Ui::TForm4>())
+TForm4::TForm4(QWidget* parent) : platform::ModalForm(parent), ui(std::make_unique<Ui::TForm4>()) {}
+
+void TForm4::build()
 {
     ui->setupUi(this);
     platform::SetUpForm(this);

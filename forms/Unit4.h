@@ -19,6 +19,9 @@ public:
     explicit TForm4(QWidget* parent = nullptr);
     ~TForm4() override;
 
+protected:
+    void build() override;
+
 private slots:
     void FormPaint();
     void Button1Click();

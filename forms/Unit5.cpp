@@ -21,7 +21,9 @@ constexpr std::array<QPoint, 16> Ruling{{
 
 }  // namespace
 
-TForm5::TForm5(QWidget* parent) : platform::ModalForm(parent), ui(std::make_unique<Ui::TForm5>())
+TForm5::TForm5(QWidget* parent) : platform::ModalForm(parent), ui(std::make_unique<Ui::TForm5>()) {}
+
+void TForm5::build()
 {
     ui->setupUi(this);
     platform::SetUpForm(this);

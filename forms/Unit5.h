@@ -19,6 +19,9 @@ public:
     explicit TForm5(QWidget* parent = nullptr);
     ~TForm5() override;
 
+protected:
+    void build() override;
+
 private slots:
     void FormPaint();
     void Button1Click();

@@ -98,7 +98,9 @@ constexpr std::array<QPoint, 18> Ruling{{
 
 }  // namespace
 
-TForm6::TForm6(QWidget* parent) : platform::ModalForm(parent), ui(std::make_unique<Ui::TForm6>())
+TForm6::TForm6(QWidget* parent) : platform::ModalForm(parent), ui(std::make_unique<Ui::TForm6>()) {}
+
+void TForm6::build()
 {
     ui->setupUi(this);
     // The values belong to the design; SetUpForm sizes them with the rest.

@@ -21,6 +21,9 @@ public:
     explicit TForm6(QWidget* parent = nullptr);
     ~TForm6() override;
 
+protected:
+    void build() override;
+
 private slots:
     void FormPaint();
     void Button1Click();

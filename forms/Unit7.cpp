@@ -50,7 +50,9 @@ void ShowReading(std::initializer_list<const QComboBox*> bands, const ResultLabe
 
 }  // namespace
 
-TForm7::TForm7(QWidget* parent) : platform::ModalForm(parent), ui(std::make_unique<Ui::TForm7>())
+TForm7::TForm7(QWidget* parent) : platform::ModalForm(parent), ui(std::make_unique<Ui::TForm7>()) {}
+
+void TForm7::build()
 {
     ui->setupUi(this);
     platform::SetUpForm(this);

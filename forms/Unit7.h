@@ -21,6 +21,9 @@ public:
     explicit TForm7(QWidget* parent = nullptr);
     ~TForm7() override;
 
+protected:
+    void build() override;
+
 private slots:
     void Button1Click();
     void Button2Click();

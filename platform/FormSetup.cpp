@@ -88,12 +88,14 @@ private:
     {
         placedBy_ = frame;
         if (outerSize_.isValid()) {
-            form_->resize(outerSize_.shrunkBy(frame));
-            // Qt sends the new size with the client's place as it knows it,
-            // which before the window is framed is where the frame belongs:
-            // the frame would shift by its margins. It goes back there.
+            const QSize client = outerSize_.shrunkBy(frame);
+            // Size and place in one request, the client's own rectangle: a
+            // resize and a move of the frame apart can reach the window
+            // manager in either order, and the frame would shift by its margins.
             if (const QVariant first = form_->property("firstPosition"); first.isValid())
-                form_->windowHandle()->setFramePosition(first.toPoint());
+                form_->setGeometry(QRect(first.toPoint() + QPoint(frame.left(), frame.top()), client));
+            else
+                form_->resize(client);
         }
         if (centre_) {
             const QSize frameSize = form_->size().grownBy(frame);

@@ -8,6 +8,21 @@ namespace platform {
 
 ModalForm::ModalForm(QWidget* parent) : QDialog(parent) {}
 
+void ModalForm::buildNow()
+{
+    if (built_)
+        return;
+    built_ = true;
+    build();
+}
+
+void ModalForm::setVisible(bool visible)
+{
+    if (visible)
+        buildNow();
+    QDialog::setVisible(visible);
+}
+
 void ModalForm::keyPressEvent(QKeyEvent* event)
 {
     if (!HandleFormKey(this, event))

@@ -3,6 +3,11 @@
 // screen included (SetUpForm gives it an explicit position, so Qt does not
 // centre it again). Enter presses the focused button; Escape does not close
 // it.
+//
+// Its controls are built from its design the first time it is shown, not
+// when it is created: the program creates every window at start-up, and
+// what nothing shows yet need not stand before the main window's first
+// frame, nor take memory before it is needed.
 #pragma once
 
 #include <QDialog>
@@ -15,8 +20,19 @@ class ModalForm : public QDialog {
 public:
     explicit ModalForm(QWidget* parent = nullptr);
 
+    void setVisible(bool visible) override;
+
+    // Builds the controls now, as the first showing would; once only.
+    void buildNow();
+
 protected:
+    // The window's own building from its design, with its setup.
+    virtual void build() {}
+
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool built_ = false;
 };
 
 }  // namespace platform

@@ -17,6 +17,7 @@ void StartProgram()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     InitialiseProgram(*qobject_cast<QApplication*>(QCoreApplication::instance()));
     CreateForms();
+    BuildForms();
 }
 
 bool WhileModal(QDialog* dialog, const std::function<void()>& show, const std::function<void()>& whileShown)

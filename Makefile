@@ -22,6 +22,7 @@ bench: build
 	./build/default/bench/colourcode_bench
 	./build/default/bench/startup_bench
 	bash bench/first-frame.sh ./build/default/bench/first_frame
+	bash bench/startup-under-x.sh build/default 21
 
 build-asan: deps
 	cmake --preset asan

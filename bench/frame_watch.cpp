@@ -1,0 +1,142 @@
+// Starts a program and watches it from outside, as the user sees it: the
+// time from starting it until its window titled TITLE shows a painted frame
+// (read back from the X server: the window holds text, not only its
+// background), then its peak resident memory a moment later. Prints
+// "<milliseconds> <kilobytes>" and ends the program.
+//   frame_watch TITLE PROGRAM [ARGUMENTS...]
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+xcb_atom_t Atom(xcb_connection_t* x, const char* name)
+{
+    auto* reply = xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+std::string Title(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name, xcb_atom_t utf8)
+{
+    auto* reply = xcb_get_property_reply(x, xcb_get_property(x, 0, window, name, utf8, 0, 256), nullptr);
+    std::string title;
+    if (reply && xcb_get_property_value_length(reply) > 0)
+        title.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                     xcb_get_property_value_length(reply));
+    std::free(reply);
+    return title;
+}
+
+// The program's window, searched among the root's children and theirs (the
+// window manager's frames hold the clients).
+xcb_window_t FindWindow(xcb_connection_t* x, xcb_window_t parent, const std::string& wanted, xcb_atom_t name,
+                        xcb_atom_t utf8, int depth = 0)
+{
+    auto* tree = xcb_query_tree_reply(x, xcb_query_tree(x, parent), nullptr);
+    if (!tree)
+        return XCB_WINDOW_NONE;
+    xcb_window_t found = XCB_WINDOW_NONE;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+        if (Title(x, children[i], name, utf8) == wanted)
+            found = children[i];
+        else if (depth < 2)
+            found = FindWindow(x, children[i], wanted, name, utf8, depth + 1);
+    }
+    std::free(tree);
+    return found;
+}
+
+// Painted once the window shows several colours in its upper part: its
+// background and the text of its title or menu.
+bool Painted(xcb_connection_t* x, xcb_window_t window)
+{
+    auto* geometry = xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr);
+    if (!geometry)
+        return false;
+    const uint16_t width = geometry->width, height = std::min<uint16_t>(geometry->height, 120);
+    std::free(geometry);
+    auto* image = xcb_get_image_reply(
+        x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, width, height, ~0u), nullptr);
+    if (!image)
+        return false;
+    const auto* pixels = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image));
+    const int count = xcb_get_image_data_length(image) / 4;
+    std::set<uint32_t> colours;
+    for (int i = 0; i < count && colours.size() < 3; i += 7)
+        colours.insert(pixels[i] & 0xffffff);
+    std::free(image);
+    return colours.size() >= 3;
+}
+
+long PeakKilobytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: frame_watch TITLE PROGRAM [ARGUMENTS...]\n");
+        return 2;
+    }
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x)) {
+        std::fprintf(stderr, "frame_watch: no X display\n");
+        return 2;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const xcb_atom_t name = Atom(x, "_NET_WM_NAME"), utf8 = Atom(x, "UTF8_STRING");
+
+    const auto start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execvp(argv[2], argv + 2);
+        _exit(127);
+    }
+    const auto deadline = start + std::chrono::seconds(20);
+    xcb_window_t window = XCB_WINDOW_NONE;
+    double milliseconds = -1;
+    while (Clock::now() < deadline) {
+        if (!window)
+            window = FindWindow(x, root, argv[1], name, utf8);
+        if (window && Painted(x, window)) {
+            milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    // Whatever the program does right after its first frame counts too.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const long peak = PeakKilobytes(pid);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    xcb_disconnect(x);
+    if (milliseconds < 0) {
+        std::fprintf(stderr, "frame_watch: no painted window \"%s\"\n", argv[1]);
+        return 1;
+    }
+    std::printf("%.2f %ld\n", milliseconds, peak);
+    return 0;
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Start-up as the user sees it: the program against a bare Qt program with a
+# menu bar and one label, in alternation in an X session with a window
+# manager; the first painted frame read back from the X server and the peak
+# resident memory, each the median of the rounds.
+#   startup-under-x.sh BUILD_DIR [ROUNDS]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(realpath "$1")
+rounds=${2:-21}
+export QT_LOGGING_RULES="*.debug=false;qt.qpa.*=false"
+"$here/../tests/x11/with-x-session.sh" bash -c '
+    watch="$1/bench/frame_watch"; rounds=$2
+    for _ in $(seq "$rounds"); do
+        echo "bare $("$watch" "Telwik rezystorów" "$1/bench/bare_window")"
+        echo "telwik $("$watch" "Telwik rezystorów" "$1/telwik")"
+    done' _ "$build" "$rounds" 2>/dev/null |
+awk '
+    { ms[$1] = ms[$1] " " $2; kb[$1] = kb[$1] " " $3 }
+    function median(list,    values, n, i, j, t) {
+        n = split(list, values, " ")
+        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (values[j] < values[i]) { t = values[i]; values[i] = values[j]; values[j] = t }
+        return values[int((n + 1) / 2)]
+    }
+    END {
+        bf = median(ms["bare"]); tf = median(ms["telwik"]); bm = median(kb["bare"]); tm = median(kb["telwik"])
+        printf "first frame under X: telwik %.1f ms, bare program %.1f ms: %.2fx\n", tf, bf, tf / bf
+        printf "peak memory:         telwik %.1f MB, bare program %.1f MB: %.2fx\n", tm / 1024, bm / 1024, tm / bm
+        printf "(medians of %d alternating starts each; bare: a main window with a menu bar and one label)\n", split(ms["bare"], x, " ")
+    }'

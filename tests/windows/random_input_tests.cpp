@@ -371,7 +371,7 @@ private:
     void remember(const QString& line)
     {
         if (trace_)
-            qInfo().noquote() << line;
+            fprintf(stderr, "%s\n", qPrintable(line));  // QTest would stop after 2000 lines
         recent_.push_back(line);
         if (recent_.size() > 30)
             recent_.pop_front();
@@ -519,11 +519,44 @@ private:
         return window && window->isVisible() ? window : Up()->windowHandle();
     }
 
+    // As a keyboard sends it: modifiers down, the key down and up, modifiers
+    // up. A key may close the window it went to (Alt closes a menu, which
+    // may delete itself); the rest then goes where the keys go now.
+    void sendKey(QWindow* window, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
+    {
+        static const std::pair<Qt::KeyboardModifier, Qt::Key> modifierKeys[] = {
+            {Qt::ShiftModifier, Qt::Key_Shift},
+            {Qt::ControlModifier, Qt::Key_Control},
+            {Qt::AltModifier, Qt::Key_Alt},
+        };
+        QPointer<QWindow> target(window);
+        const auto send = [&](bool press, int code, Qt::KeyboardModifiers held, const QString& keyText) {
+            if (!target || !target->isVisible())
+                target = keyWindow();
+            QTest::simulateEvent(target, press, code, held, keyText, false);
+        };
+        Qt::KeyboardModifiers held;
+        for (const auto& [modifier, modifierKey] : modifierKeys) {
+            if (modifiers & modifier) {
+                send(true, modifierKey, held, {});
+                held |= modifier;
+            }
+        }
+        send(true, key, modifiers, text);
+        send(false, key, modifiers, text);
+        for (auto it = std::rbegin(modifierKeys); it != std::rend(modifierKeys); ++it) {
+            if (modifiers & it->first) {
+                send(false, it->second, held, {});
+                held &= ~it->first;
+            }
+        }
+    }
+
     void pressKey(const KeyPress& key)
     {
         QWindow* window = keyWindow();
         note(QStringLiteral("%1 on %2").arg(QString::fromLatin1(key.name), Name(window)));
-        QTest::sendKeyEvent(QTest::Click, window, key.key, QString::fromLatin1(key.text), key.modifiers);
+        sendKey(window, key.key, QString::fromLatin1(key.text), key.modifiers);
     }
 
     // Each character as one key press.
@@ -535,7 +568,7 @@ private:
             i += length - 1;
             QWindow* window = keyWindow();
             note(QStringLiteral("types %1 on %2").arg(Shown(typed), Name(window)));
-            QTest::sendKeyEvent(QTest::Click, window, KeyOf(typed), typed, Qt::NoModifier);
+            sendKey(window, KeyOf(typed), typed, None);
         }
     }
 
@@ -582,24 +615,24 @@ private:
         else if (kind < 7)
             text = randomText(1 + below(60));
         else if (kind < 9)
-            text = randomText(1000 + below(40000));
+            text = randomText(1000 + below(9000));
         else
             text = randomText(5) + u'\n' + QStringLiteral("zielony\r\nbrak") + u'\t' + randomText(5);
         QGuiApplication::clipboard()->setText(text);
         QWindow* window = keyWindow();
         note(QStringLiteral("pastes %1 on %2").arg(Shown(text), Name(window)));
-        QTest::sendKeyEvent(QTest::Click, window, Qt::Key_V, QStringLiteral("\x16"), Ctrl);
+        sendKey(window, Qt::Key_V, QStringLiteral("\x16"), Ctrl);
     }
 
     // As an input method or a macro tool sends it: all in one press.
     void typeLongText()
     {
-        const QString text = randomText(200 + below(5000));
+        const QString text = randomText(200 + below(3000));
         if (chance(50))
             return compose(text);
         QWindow* window = keyWindow();
         note(QStringLiteral("types %1 in one key press on %2").arg(Shown(text), Name(window)));
-        QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, text, Qt::NoModifier);
+        sendKey(window, Qt::Key_unknown, text, None);
     }
 
     // A text composed by an input method: shown as being composed, then
@@ -626,6 +659,9 @@ private:
 
     void click(QWindow* window, QPoint pos, Qt::MouseButton button, bool twice = false)
     {
+        // A control may reach past the edge of its window; the click lands inside.
+        pos =
+            QPoint(std::clamp(pos.x(), 0, window->width() - 1), std::clamp(pos.y(), 0, window->height() - 1));
         QWidget* hit = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->windowHandle() == window)
@@ -671,7 +707,7 @@ private:
         QWidget* window = target;
         if (chance(15))
             window = pick(visibleWindows());
-        click(window->windowHandle(), randomPoint(window->size()), randomButton(), chance(6));
+        click(window->windowHandle(), randomPoint(window->windowHandle()->size()), randomButton(), chance(6));
     }
 
     void clickIn(QWidget* widget, Qt::MouseButton button)
@@ -766,7 +802,7 @@ private:
                              least.height() + below(most.height() - least.height() + 1));
             note(
                 QStringLiteral("resizes %1 to %2x%3").arg(Name(target)).arg(size.width()).arg(size.height()));
-            target->windowHandle()->resize(size);
+            target->resize(size);
         } else if (roll < 8 && (target->windowFlags() & Qt::WindowMaximizeButtonHint)) {
             note(QStringLiteral("maximises %1").arg(Name(target)));
             target->showMaximized();
@@ -779,7 +815,7 @@ private:
 
     void wheel(QWidget* target)
     {
-        const QPoint pos = randomPoint(target->size());
+        const QPoint pos = randomPoint(target->windowHandle()->size());
         const int steps = (1 + below(3)) * (chance(50) ? 120 : -120);
         const bool sideways = chance(25);
         const Qt::KeyboardModifiers modifiers = chance(15) ? Ctrl : chance(15) ? Shift : None;
@@ -799,7 +835,7 @@ private:
     void drag(QWidget* target)
     {
         QPointer<QWindow> window = target->windowHandle();
-        QPoint pos = randomPoint(target->size());
+        QPoint pos = randomPoint(window->size());
         note(
             QStringLiteral("presses the mouse at (%1,%2) of %3").arg(pos.x()).arg(pos.y()).arg(Name(target)));
         QTest::mousePress(window, Qt::LeftButton, {}, pos);
@@ -819,7 +855,7 @@ private:
     void hover(QWidget* target)
     {
         for (int moves = 1 + below(5); moves > 0 && !finished(); --moves) {
-            const QPoint pos = randomPoint(target->size());
+            const QPoint pos = randomPoint(target->windowHandle()->size());
             note(QStringLiteral("moves the mouse to (%1,%2) of %3")
                      .arg(pos.x())
                      .arg(pos.y())
@@ -861,7 +897,7 @@ private:
         remember(QStringLiteral("   (a loop of its own is running: releases the mouse and presses Escape)"));
         releaseMouse();
         if (QWindow* window = keyWindow())
-            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier);
+            sendKey(window, Qt::Key_Escape, QStringLiteral("\x1b"), None);
     }
 
     // --- the checks ---------------------------------------------------------

@@ -445,7 +445,7 @@ private:
             clickAnywhere(target);
         else if (roll < 36)
             clickControl(target);
-        else if (roll < 46)
+        else if (roll < 44)
             type(randomText(1 + below(3)));
         else if (roll < 58)
             typeEntry(target);
@@ -601,9 +601,9 @@ private:
         if (chance(50))
             pressKey({Qt::Key_A, Ctrl, "\x01", "Ctrl+A"});
         type(entry);
-        // With every list set, a person goes on to a button.
-        if (unset.size() == 1 && list->currentIndex() >= 0 && chance(60) && !finished())
-            clickButton(target);
+        // With every list set, a person goes on to the button that follows.
+        if (unset.size() == 1 && list->currentIndex() >= 0 && chance(90) && !finished())
+            clickNextButton(list);
     }
 
     void paste()
@@ -716,15 +716,13 @@ private:
         click(widget->window()->windowHandle(), pos, button, chance(4));
     }
 
-    void clickButton(QWidget* target)
+    void clickNextButton(QWidget* from)
     {
-        QList<QWidget*> buttons;
-        for (QAbstractButton* button : target->findChildren<QAbstractButton*>()) {
-            if (button->isVisible() && button->isEnabled())
-                buttons << button;
+        QWidget* next = from->nextInFocusChain();
+        for (int i = 0; i < 100 && next != from; ++i, next = next->nextInFocusChain()) {
+            if (qobject_cast<QAbstractButton*>(next) && next->isVisible() && next->isEnabled())
+                return clickIn(next, Qt::LeftButton);
         }
-        if (!buttons.isEmpty())
-            clickIn(pick(buttons), Qt::LeftButton);
     }
 
     // On one of the controls of the window that takes input: its buttons
@@ -1117,6 +1115,7 @@ private slots:
         QVERIFY2(input.failure().isEmpty(), qPrintable(input.failure().section(u'\n', 0, 0)));
         QVERIFY(!QTest::currentTestFailed());
         QVERIFY(input.sent() >= events);
+        QVERIFY2(input.oksWithEveryBand() + input.oksWithBandMissing() > 0, "OK was never pressed");
         QVERIFY2(input.notShown().isEmpty(),
                  qPrintable(QStringLiteral("never shown: ") + input.notShown().join(u' ')));
     }

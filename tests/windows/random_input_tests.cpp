@@ -1,42 +1,26 @@
-// Whatever a person does, in whatever order: a stream of random input over
-// every window of the program. Clicks anywhere, typing and pasting of any
-// text, keys and shortcuts, page switches, opening every window from the
-// main window and closing it again, resizing, maximising and scrolling where
-// a window allows it, and changes of the regional settings. After every
+// Whatever a person does, in whatever order (RandomPerson): after every
 // event each window keeps its size, its controls and its fixed texts, every
 // band list has selected the entry it shows or nothing, and after every OK
-// on the band-code window its page shows the reading of its selections.
+// on the band-code window its page shows the reading of its selections, or
+// nothing when a band has none.
 //
 // Every run prints its seed; TELWIK_RANDOM_SEED=<seed> replays it.
 // TELWIK_RANDOM_EVENTS sets how many events are sent (2000 unless given) and
 // TELWIK_RANDOM_TRACE=1 prints every event as it is sent.
 #include <QAbstractButton>
-#include <QAbstractSlider>
-#include <QAction>
-#include <QClipboard>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QCursor>
 #include <QElapsedTimer>
-#include <QInputMethodEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QThread>
-#include <QWheelEvent>
 #include <QtTest>
 
 #include <algorithm>
-#include <deque>
-#include <random>
 #include <vector>
 
+#include "RandomPerson.h"
 #include "WindowTesting.h"
 #include "colourcode/reading.h"
 #include "forms/Program.h"
@@ -44,12 +28,9 @@
 #include "forms/Unit7.h"
 #include "platform/BandList.h"
 #include "platform/DecimalSeparator.h"
-#include "platform/ModalForm.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/common_interface_defs.h>
-#define TELWIK_SANITIZED 1
-#endif
+using windowtesting::Name;
+using windowtesting::Shown;
 
 namespace {
 
@@ -70,124 +51,6 @@ constexpr ReadingLabels Readings[] = {
     {"Button7", "Label36", "Label37", "Label39", "Label42"},
 };
 
-// Settings a person may switch to: a comma, a point, the Arabic decimal
-// separator (two bytes of UTF-8), none at all and a name no locale has.
-const char* const Locales[] = {"pl_PL.UTF-8", "C", "en_US.UTF-8",   "de_DE.UTF-8", "fa_IR.UTF-8",
-                               "ar_EG.UTF-8", "",  "xx_YY.nonsense"};
-
-struct KeyPress {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    const char* text;
-    const char* name;
-};
-
-constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
-constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
-constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
-constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
-
-const KeyPress Keys[] = {
-    {Qt::Key_Backspace, None, "\b", "Backspace"},
-    {Qt::Key_Backspace, None, "\b", "Backspace"},
-    {Qt::Key_Delete, None, "\x7f", "Delete"},
-    {Qt::Key_Delete, None, "\x7f", "Delete"},
-    {Qt::Key_Left, None, "", "Left"},
-    {Qt::Key_Right, None, "", "Right"},
-    {Qt::Key_Up, None, "", "Up"},
-    {Qt::Key_Down, None, "", "Down"},
-    {Qt::Key_Home, None, "", "Home"},
-    {Qt::Key_End, None, "", "End"},
-    {Qt::Key_PageUp, None, "", "PageUp"},
-    {Qt::Key_PageDown, None, "", "PageDown"},
-    {Qt::Key_Tab, None, "\t", "Tab"},
-    {Qt::Key_Backtab, Shift, "", "Shift+Tab"},
-    {Qt::Key_Return, None, "\r", "Enter"},
-    {Qt::Key_Enter, Qt::KeypadModifier, "\r", "keypad Enter"},
-    {Qt::Key_Escape, None, "\x1b", "Escape"},
-    {Qt::Key_Space, None, " ", "Space"},
-    {Qt::Key_F4, None, "", "F4"},
-    {Qt::Key_F10, None, "", "F10"},
-    {Qt::Key_Insert, None, "", "Insert"},
-    {Qt::Key_Menu, None, "", "Menu"},
-    {Qt::Key_Alt, None, "", "Alt"},
-    {Qt::Key_Left, Shift, "", "Shift+Left"},
-    {Qt::Key_Home, Shift, "", "Shift+Home"},
-    {Qt::Key_End, Shift, "", "Shift+End"},
-    {Qt::Key_Backspace, Ctrl, "", "Ctrl+Backspace"},
-    {Qt::Key_Delete, Ctrl, "", "Ctrl+Delete"},
-    {Qt::Key_A, Ctrl, "\x01", "Ctrl+A"},
-    {Qt::Key_C, Ctrl, "\x03", "Ctrl+C"},
-    {Qt::Key_X, Ctrl, "\x18", "Ctrl+X"},
-    {Qt::Key_V, Ctrl, "\x16", "Ctrl+V"},
-    {Qt::Key_Z, Ctrl, "\x1a", "Ctrl+Z"},
-    {Qt::Key_Y, Ctrl, "\x19", "Ctrl+Y"},
-    {Qt::Key_Z, Ctrl | Shift, "\x1a", "Ctrl+Shift+Z"},
-    {Qt::Key_Tab, Ctrl, "", "Ctrl+Tab"},
-    {Qt::Key_Backtab, Ctrl | Shift, "", "Ctrl+Shift+Tab"},
-    {Qt::Key_PageDown, Ctrl, "", "Ctrl+PageDown"},
-    {Qt::Key_Down, Alt, "", "Alt+Down"},
-    {Qt::Key_Up, Alt, "", "Alt+Up"},
-    {Qt::Key_P, Alt, "p", "Alt+P"},
-    {Qt::Key_O, Alt, "o", "Alt+O"},
-    {Qt::Key_T, Alt, "t", "Alt+T"},
-    {Qt::Key_Z, Alt, "z", "Alt+Z"},
-};
-
-// A text for the event log: short, every character readable.
-QString Shown(const QString& text)
-{
-    constexpr int Longest = 24;
-    QString shown;
-    for (const QChar c : text.left(Longest)) {
-        if (c.isPrint() && !c.isSurrogate())
-            shown += c;
-        else
-            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-    }
-    if (text.size() > Longest)
-        shown += QStringLiteral("... (%1 UTF-16 units)").arg(text.size());
-    return u'"' + shown + u'"';
-}
-
-QString Name(const QObject* object)
-{
-    if (!object)
-        return QStringLiteral("nothing");
-    if (!object->objectName().isEmpty())
-        return object->objectName();
-    return QString::fromLatin1(object->metaObject()->className());
-}
-
-// A window's name for the log and for a stable order: popups have none of
-// their own, so they go by the control they belong to.
-QString WindowName(const QWidget* window)
-{
-    if (window->objectName().isEmpty() && window->parentWidget())
-        return Name(window->parentWidget()) + u'/' + Name(window);
-    return Name(window);
-}
-
-// Where input goes now: an open list or menu, else the modal window up,
-// else the main window.
-QWidget* Up()
-{
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return popup;
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    return Form1;
-}
-
-// The key a keyboard sends for a typed character; Qt has none for most.
-Qt::Key KeyOf(const QString& text)
-{
-    if (text.size() != 1 || text[0].unicode() >= 0x80)
-        return Qt::Key_unknown;
-    const QChar c = text[0].toUpper();
-    return c.isLetterOrNumber() || c == u' ' ? Qt::Key(c.unicode()) : Qt::Key_unknown;
-}
-
 bool ShowsEntryOrNothing(const QComboBox* list)
 {
     return list->currentIndex() == -1 ||
@@ -201,138 +64,21 @@ QList<platform::BandList*> BandsOfPage(const QWidget* page)
     return bands;
 }
 
-class RandomInput;
-RandomInput* Running = nullptr;
-
-class RandomInput : public QObject {
+// What the windows must keep, checked after every event of `person`.
+class WindowWatch : public QObject {
 public:
-    RandomInput(quint32 seed, int events) : engine_(seed), total_(events)
+    explicit WindowWatch(windowtesting::RandomPerson& person) : person_(person)
     {
-        trace_ = qEnvironmentVariableIntValue("TELWIK_RANDOM_TRACE") != 0;
-        savedLocale_ = qgetenv("LC_ALL");
-        hadLocale_ = qEnvironmentVariableIsSet("LC_ALL");
-        windows_ << Form1;
-        QList<QWidget*> forms;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<platform::ModalForm*>(widget))
-                forms << widget;
-        }
-        std::sort(forms.begin(), forms.end(),
-                  [](QWidget* a, QWidget* b) { return a->objectName() < b->objectName(); });
-        for (QWidget* form : forms)
-            windows_ << form;
-        for (const auto* action : Form1->findChildren<QAction*>()) {
-            if (!action->isSeparator() && !action->menu() && !action->objectName().isEmpty())
-                menuActions_ << const_cast<QAction*>(action);
-        }
         for (const ReadingLabels& labels : Readings) {
             connect(windowtesting::Child<QPushButton>(Form7, labels.ok), &QAbstractButton::clicked, this,
                     [this, &labels] { checkReading(labels); });
         }
-        qApp->installEventFilter(this);
-        Running = this;
-#ifdef TELWIK_SANITIZED
-        __sanitizer_set_death_callback([] {
-            if (Running)
-                fprintf(stderr, "%s\n", qPrintable(Running->lastEvents()));
-        });
-#endif
+        record();
+        person.setCheck([this] { check(); });
     }
 
-    ~RandomInput() override
-    {
-        Running = nullptr;
-        qApp->removeEventFilter(this);
-        if (hadLocale_)
-            qputenv("LC_ALL", savedLocale_);
-        else
-            qunsetenv("LC_ALL");
-        QEvent change(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(qApp, &change);
-    }
-
-    // Sends the events, then closes whatever is still open. Call with the
-    // main window shown.
-    void run()
-    {
-        recordWindows();
-        while (!finished()) {
-            if (!Form1->isVisible()) {
-                // The program has ended; a person starts it again.
-                note(QStringLiteral("starts the program again"));
-                Form1->show();
-                Form1->activateWindow();
-                QCoreApplication::processEvents();
-            }
-            drive(Form1);
-        }
-        while (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        for (QWidget* window : windows_) {
-            if (window != Form1 && window->isVisible())
-                fail(Name(window) + QStringLiteral(" is still up after the run"));
-        }
-    }
-
-    int sent() const
-    {
-        return sent_;
-    }
-    QString failure() const
-    {
-        return failure_;
-    }
-    QStringList notShown() const
-    {
-        QStringList names;
-        for (QWidget* window : windows_) {
-            if (window != Form1 && !showings_.contains(window->objectName()))
-                names << window->objectName();
-        }
-        return names;
-    }
-    int oksWithEveryBand() const
-    {
-        return oksWithEveryBand_;
-    }
-    int oksWithBandMissing() const
-    {
-        return oksWithBandMissing_;
-    }
-
-    QString summary() const
-    {
-        QStringList shown;
-        for (auto it = showings_.cbegin(); it != showings_.cend(); ++it)
-            shown << QStringLiteral("%1 %2 times").arg(it.key()).arg(it.value());
-        return QStringLiteral(
-                   "%1 events; shown: %2; OK with every band set %3 times, with a band unset %4 "
-                   "times; the program started again %5 times")
-            .arg(sent_)
-            .arg(shown.join(QStringLiteral(", ")))
-            .arg(oksWithEveryBand_)
-            .arg(oksWithBandMissing_)
-            .arg(restarts_);
-    }
-
-    QString lastEvents() const
-    {
-        QStringList lines{QStringLiteral("The last events, oldest first:")};
-        lines.append(QStringList(recent_.begin(), recent_.end()));
-        return lines.join(u'\n');
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow() && windows_.contains(static_cast<QWidget*>(watched))) {
-            ++showings_[watched->objectName()];
-            if (watched == Form1 && sent_ > 0)
-                ++restarts_;
-        }
-        return false;
-    }
+    int oksWithEveryBand() const { return oksWithEveryBand_; }
+    int oksWithBandMissing() const { return oksWithBandMissing_; }
 
 private:
     // What a window has that no event may take away.
@@ -343,566 +89,10 @@ private:
         QRect geometry;      // as first shown: a window lays out its controls then
     };
 
-    bool finished() const
+    // What every window holds before the first event.
+    void record()
     {
-        return sent_ >= total_ || !failure_.isEmpty() || QTest::currentTestFailed();
-    }
-
-    int below(int n)
-    {
-        return std::uniform_int_distribution<int>(0, n - 1)(engine_);
-    }
-    bool chance(int percent)
-    {
-        return below(100) < percent;
-    }
-    template <class T>
-    const T& pick(const QList<T>& list)
-    {
-        return list[below(int(list.size()))];
-    }
-
-    void note(const QString& what)
-    {
-        ++sent_;
-        remember(QStringLiteral("#%1 %2").arg(sent_).arg(what));
-    }
-
-    void remember(const QString& line)
-    {
-        if (trace_)
-            fprintf(stderr, "%s\n", qPrintable(line));  // QTest would stop after 2000 lines
-        recent_.push_back(line);
-        if (recent_.size() > 30)
-            recent_.pop_front();
-    }
-
-    void fail(const QString& what)
-    {
-        if (failure_.isEmpty())
-            failure_ = QStringLiteral("after event #%1: %2\n%3").arg(sent_).arg(what, lastEvents());
-    }
-
-    // Sends events while `level`, a window just brought up, is up: into it
-    // and into whatever it opens. Closes it when the run is over.
-    void drive(QWidget* level)
-    {
-        QPointer<QWidget> up(level);
-        driving_ << level;
-        while (up && up->isVisible() && !finished())
-            step();
-        driving_.removeOne(level);
-        if (up && up->isVisible() && up != Form1) {
-            while (QApplication::activePopupWidget() && QApplication::activePopupWidget() != up)
-                QApplication::activePopupWidget()->close();
-            if (auto* dialog = qobject_cast<QDialog*>(up.data()))
-                dialog->reject();
-            else
-                up->close();
-        }
-    }
-
-    // One event, or a few that belong together, then the checks. A window
-    // the event shows with a loop of its own (a modal window, a menu run by
-    // exec, a drag) is driven from inside that loop, by a timer that dies
-    // with the step.
-    void step()
-    {
-        QWidget* target = Up();
-        const int loopLevel = QThread::currentThread()->loopLevel();
-        const QHash<QWidget*, QSize> sizes = sizeableSizes();
-        bool nested = false;
-        int idle = 0;
-        QObject watch;
-        auto* timer = new QTimer(&watch);
-        timer->setInterval(0);
-        connect(timer, &QTimer::timeout, &watch, [&] {
-            if (QThread::currentThread()->loopLevel() <= loopLevel)
-                return;
-            nested = true;
-            QWidget* up = Up();
-            if (up != target && up->isVisible() && !driving_.contains(up)) {
-                idle = 0;
-                drive(up);
-            } else if (++idle >= 3) {
-                endUnknownLoop();
-            }
-        });
-        timer->start();
-        resized_ = nullptr;
-
-        act(target);
-
-        timer->stop();
-        if (!finished())
-            check(nested ? QHash<QWidget*, QSize>() : sizes);
-    }
-
-    void act(QWidget* target)
-    {
-        const int roll = below(100);
-        if (roll < 18)
-            clickAnywhere(target);
-        else if (roll < 36)
-            clickControl(target);
-        else if (roll < 44)
-            type(randomText(1 + below(3)));
-        else if (roll < 58)
-            typeEntry(target);
-        else if (roll < 72)
-            pressKey(Keys[below(int(std::size(Keys)))]);
-        else if (roll < 75)
-            paste();
-        else if (roll < 77)
-            typeLongText();
-        else if (roll < 79)
-            compose(randomText(1 + below(4)));
-        else if (roll < 83)
-            switchPage(target);
-        else if (roll < 88)
-            openOrClose(target);
-        else if (roll < 91)
-            resize(target);
-        else if (roll < 95)
-            wheel(target);
-        else if (roll < 97)
-            drag(target);
-        else if (roll < 98)
-            changeLocale();
-        else
-            hover(target);
-    }
-
-    // --- the events ---------------------------------------------------------
-
-    QString randomCharacter()
-    {
-        static const QString bandLetters =
-            QStringLiteral("czarnybrązowyeonpmańżółtielbskfdgiwCZBPŻZNFSŁĄĘÓŚźć");
-        const int kind = below(100);
-        char32_t c;
-        if (kind < 35)
-            return QString(bandLetters[below(int(bandLetters.size()))]);
-        if (kind < 50)
-            c = char32_t(0x20 + below(0x5f));
-        else if (kind < 62)
-            c = char32_t(0xa0 + below(0x1b0));
-        else if (kind < 72)
-            c = char32_t(below(0xd800));
-        else if (kind < 82)
-            c = char32_t(0x10000 + below(0x100000));
-        else if (kind < 90) {
-            static const char32_t marks[] = {0x0300, 0x0301, 0x0328, 0x200b, 0x200d, 0x200e, 0x200f, 0x202e,
-                                             0xfeff, 0xfffd, 0x0000, 0x0009, 0x000a, 0x000d, 0x007f, 0x001b};
-            c = marks[below(int(std::size(marks)))];
-        } else if (kind < 97) {
-            static const char32_t firsts[] = {0x05d0, 0x0627, 0x4e00, 0x0e01, 0x1f600};
-            c = firsts[below(int(std::size(firsts)))] + char32_t(below(26));
-        } else {
-            // Half of a surrogate pair, as a broken input method may send it.
-            return QString(QChar(char16_t(0xd800 + below(0x800))));
-        }
-        return QString::fromUcs4(&c, 1);
-    }
-
-    QString randomText(int characters)
-    {
-        QString text;
-        for (int i = 0; i < characters; ++i)
-            text += randomCharacter();
-        return text;
-    }
-
-    QWindow* keyWindow()
-    {
-        QWindow* window = QGuiApplication::focusWindow();
-        return window && window->isVisible() ? window : Up()->windowHandle();
-    }
-
-    // As a keyboard sends it: modifiers down, the key down and up, modifiers
-    // up. A key may close the window it went to (Alt closes a menu, which
-    // may delete itself); the rest then goes where the keys go now.
-    void sendKey(QWindow* window, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
-    {
-        static const std::pair<Qt::KeyboardModifier, Qt::Key> modifierKeys[] = {
-            {Qt::ShiftModifier, Qt::Key_Shift},
-            {Qt::ControlModifier, Qt::Key_Control},
-            {Qt::AltModifier, Qt::Key_Alt},
-        };
-        QPointer<QWindow> target(window);
-        const auto send = [&](bool press, int code, Qt::KeyboardModifiers held, const QString& keyText) {
-            if (!target || !target->isVisible())
-                target = keyWindow();
-            QTest::simulateEvent(target, press, code, held, keyText, false);
-        };
-        Qt::KeyboardModifiers held;
-        for (const auto& [modifier, modifierKey] : modifierKeys) {
-            if (modifiers & modifier) {
-                send(true, modifierKey, held, {});
-                held |= modifier;
-            }
-        }
-        send(true, key, modifiers, text);
-        send(false, key, modifiers, text);
-        for (auto it = std::rbegin(modifierKeys); it != std::rend(modifierKeys); ++it) {
-            if (modifiers & it->first) {
-                send(false, it->second, held, {});
-                held &= ~it->first;
-            }
-        }
-    }
-
-    void pressKey(const KeyPress& key)
-    {
-        QWindow* window = keyWindow();
-        note(QStringLiteral("%1 on %2").arg(QString::fromLatin1(key.name), Name(window)));
-        sendKey(window, key.key, QString::fromLatin1(key.text), key.modifiers);
-    }
-
-    // Each character as one key press.
-    void type(const QString& text)
-    {
-        for (int i = 0; i < text.size() && !finished(); ++i) {
-            const int length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-            const QString typed = text.mid(i, length);
-            i += length - 1;
-            QWindow* window = keyWindow();
-            note(QStringLiteral("types %1 on %2").arg(Shown(typed), Name(window)));
-            sendKey(window, KeyOf(typed), typed, None);
-        }
-    }
-
-    // The start of one of the entries of a list, in any case, so that
-    // completion has something to find; mostly into a list that has nothing
-    // selected yet, so that pages get every band set.
-    void typeEntry(QWidget* target)
-    {
-        QList<QComboBox*> lists, unset;
-        for (QComboBox* list : target->findChildren<QComboBox*>()) {
-            if (list->isVisible() && list->isEnabled() && list->count() > 0) {
-                lists << list;
-                if (list->currentIndex() < 0)
-                    unset << list;
-            }
-        }
-        if (lists.isEmpty())
-            return type(randomText(1));
-        QComboBox* list = pick(!unset.isEmpty() && chance(75) ? unset : lists);
-        if (QApplication::focusWidget() != list) {
-            clickIn(list, Qt::LeftButton);
-            if (QApplication::focusWidget() != list || finished())
-                return;
-        }
-        QString entry = list->itemText(below(list->count())).left(1 + below(4));
-        if (chance(20))
-            entry = entry.toUpper();
-        else if (chance(20))
-            entry[0] = entry[0].toUpper();
-        if (chance(50))
-            pressKey({Qt::Key_A, Ctrl, "\x01", "Ctrl+A"});
-        type(entry);
-        // With every list set, a person goes on to the button that follows.
-        if (unset.size() == 1 && list->currentIndex() >= 0 && chance(90) && !finished())
-            clickNextButton(list);
-    }
-
-    void paste()
-    {
-        QString text;
-        const int kind = below(10);
-        if (kind < 3)
-            text = QStringLiteral("czerwony");
-        else if (kind < 7)
-            text = randomText(1 + below(60));
-        else if (kind < 9)
-            text = randomText(1000 + below(9000));
-        else
-            text = randomText(5) + u'\n' + QStringLiteral("zielony\r\nbrak") + u'\t' + randomText(5);
-        QGuiApplication::clipboard()->setText(text);
-        QWindow* window = keyWindow();
-        note(QStringLiteral("pastes %1 on %2").arg(Shown(text), Name(window)));
-        sendKey(window, Qt::Key_V, QStringLiteral("\x16"), Ctrl);
-    }
-
-    // As an input method or a macro tool sends it: all in one press.
-    void typeLongText()
-    {
-        const QString text = randomText(200 + below(3000));
-        if (chance(50))
-            return compose(text);
-        QWindow* window = keyWindow();
-        note(QStringLiteral("types %1 in one key press on %2").arg(Shown(text), Name(window)));
-        sendKey(window, Qt::Key_unknown, text, None);
-    }
-
-    // A text composed by an input method: shown as being composed, then
-    // committed.
-    void compose(const QString& text)
-    {
-        auto* focus = qobject_cast<QWidget*>(QGuiApplication::focusObject());
-        if (!focus || !focus->testAttribute(Qt::WA_InputMethodEnabled))
-            return type(text.left(2));
-        note(QStringLiteral("composes %1 in %2").arg(Shown(text), Name(focus)));
-        QInputMethodEvent composing(text.left(1), {});
-        QCoreApplication::sendEvent(focus, &composing);
-        if (QGuiApplication::focusObject() != focus)
-            return;
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QCoreApplication::sendEvent(focus, &commit);
-    }
-
-    QPoint randomPoint(QSize size)
-    {
-        return {below(std::max(1, size.width())), below(std::max(1, size.height()))};
-    }
-
-    void click(QWindow* window, QPoint pos, Qt::MouseButton button, bool twice = false)
-    {
-        // A control may reach past the edge of its window; the click lands inside.
-        pos =
-            QPoint(std::clamp(pos.x(), 0, window->width() - 1), std::clamp(pos.y(), 0, window->height() - 1));
-        QWidget* hit = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->windowHandle() == window)
-                hit = widget->childAt(pos) ? widget->childAt(pos) : widget;
-        }
-        const char* kind = button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle";
-        note(QStringLiteral("%1 %2 click at (%3,%4) of %5 on %6")
-                 .arg(QString::fromLatin1(twice ? "double" : "single"), QString::fromLatin1(kind))
-                 .arg(pos.x())
-                 .arg(pos.y())
-                 .arg(Name(window), Name(hit)));
-        // As a window manager does: a click on a window that takes input
-        // activates it.
-        if (!window->isActive() && hit && hit->window() == Up())
-            window->requestActivate();
-        if (twice)
-            QTest::mouseDClick(window, button, {}, pos);
-        else
-            QTest::mouseClick(window, button, {}, pos);
-    }
-
-    Qt::MouseButton randomButton()
-    {
-        const int roll = below(100);
-        return roll < 82 ? Qt::LeftButton : roll < 94 ? Qt::RightButton : Qt::MiddleButton;
-    }
-
-    QList<QWidget*> visibleWindows()
-    {
-        QList<QWidget*> windows;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() && widget->windowHandle() && !(widget->windowType() == Qt::ToolTip))
-                windows << widget;
-        }
-        std::sort(windows.begin(), windows.end(),
-                  [](QWidget* a, QWidget* b) { return WindowName(a) < WindowName(b); });
-        return windows;
-    }
-
-    // Mostly on the window that takes input, sometimes on any other shown.
-    void clickAnywhere(QWidget* target)
-    {
-        QWidget* window = target;
-        if (chance(15))
-            window = pick(visibleWindows());
-        click(window->windowHandle(), randomPoint(window->windowHandle()->size()), randomButton(), chance(6));
-    }
-
-    void clickIn(QWidget* widget, Qt::MouseButton button)
-    {
-        const QPoint pos = widget->mapTo(widget->window(), randomPoint(widget->size()));
-        click(widget->window()->windowHandle(), pos, button, chance(4));
-    }
-
-    void clickNextButton(QWidget* from)
-    {
-        QWidget* next = from->nextInFocusChain();
-        for (int i = 0; i < 100 && next != from; ++i, next = next->nextInFocusChain()) {
-            if (qobject_cast<QAbstractButton*>(next) && next->isVisible() && next->isEnabled())
-                return clickIn(next, Qt::LeftButton);
-        }
-    }
-
-    // On one of the controls of the window that takes input: its buttons
-    // and lists more often than the rest.
-    void clickControl(QWidget* target)
-    {
-        QList<QWidget*> buttons, lists, all;
-        for (QWidget* widget : target->findChildren<QWidget*>()) {
-            if (!widget->isVisible() || !widget->isEnabled())
-                continue;
-            if (qobject_cast<QAbstractButton*>(widget))
-                buttons << widget;
-            else if (qobject_cast<QComboBox*>(widget))
-                lists << widget;
-            if ((widget->focusPolicy() & Qt::ClickFocus) || qobject_cast<QAbstractSlider*>(widget) ||
-                qobject_cast<QMenuBar*>(widget) || qobject_cast<QTabBar*>(widget))
-                all << widget;
-        }
-        const int roll = below(100);
-        const QList<QWidget*>& from = roll < 25 && !buttons.isEmpty() ? buttons
-                                      : roll < 60 && !lists.isEmpty() ? lists
-                                                                      : all;
-        if (from.isEmpty())
-            return clickAnywhere(target);
-        clickIn(pick(from), chance(92) ? Qt::LeftButton : randomButton());
-    }
-
-    void switchPage(QWidget* target)
-    {
-        QList<QTabWidget*> tabs;
-        for (QTabWidget* widget : target->findChildren<QTabWidget*>()) {
-            if (widget->isVisible())
-                tabs << widget;
-        }
-        if (tabs.isEmpty())
-            return pressKey({Qt::Key_Tab, Ctrl, "", "Ctrl+Tab"});
-        QTabBar* bar = pick(tabs)->tabBar();
-        if (chance(30))
-            return pressKey(chance(50) ? KeyPress{Qt::Key_Tab, Ctrl, "", "Ctrl+Tab"}
-                                       : KeyPress{Qt::Key_Backtab, Ctrl | Shift, "", "Ctrl+Shift+Tab"});
-        const QRect tab = bar->tabRect(below(bar->count()));
-        const QPoint pos = bar->mapTo(bar->window(), tab.topLeft() + randomPoint(tab.size()));
-        click(bar->window()->windowHandle(), pos, Qt::LeftButton);
-    }
-
-    // On the main window: a menu entry, each in turn, so that every window
-    // is opened; elsewhere, now and then, the close box.
-    void openOrClose(QWidget* target)
-    {
-        if (target != Form1 && chance(70))
-            return clickAnywhere(target);
-        if (target == Form1 && !menuActions_.isEmpty() && chance(90)) {
-            QAction* action = menuActions_[nextAction_++ % menuActions_.size()];
-            note(QStringLiteral("chooses %1 \"%2\" from the menu").arg(Name(action), action->text()));
-            action->trigger();
-        } else if (target->windowType() == Qt::Popup) {
-            pressKey({Qt::Key_Escape, None, "\x1b", "Escape"});
-        } else {
-            note(QStringLiteral("close box of %1").arg(Name(target)));
-            QCloseEvent close;
-            QCoreApplication::sendEvent(target->windowHandle(), &close);
-        }
-    }
-
-    void resize(QWidget* target)
-    {
-        if (target->windowType() == Qt::Popup || target->minimumSize() == target->maximumSize())
-            return wheel(target);
-        resized_ = target;
-        const int roll = below(10);
-        if (roll < 6) {
-            const QSize least = target->minimumSize();
-            const QSize most = target->maximumSize().boundedTo(QSize(2000, 1500));
-            const QSize size(least.width() + below(most.width() - least.width() + 1),
-                             least.height() + below(most.height() - least.height() + 1));
-            note(
-                QStringLiteral("resizes %1 to %2x%3").arg(Name(target)).arg(size.width()).arg(size.height()));
-            target->resize(size);
-        } else if (roll < 8 && (target->windowFlags() & Qt::WindowMaximizeButtonHint)) {
-            note(QStringLiteral("maximises %1").arg(Name(target)));
-            target->showMaximized();
-        } else {
-            note(QStringLiteral("restores %1").arg(Name(target)));
-            target->showNormal();
-        }
-        QCoreApplication::processEvents();
-    }
-
-    void wheel(QWidget* target)
-    {
-        const QPoint pos = randomPoint(target->windowHandle()->size());
-        const int steps = (1 + below(3)) * (chance(50) ? 120 : -120);
-        const bool sideways = chance(25);
-        const Qt::KeyboardModifiers modifiers = chance(15) ? Ctrl : chance(15) ? Shift : None;
-        note(QStringLiteral("turns the wheel %1 by %2 at (%3,%4) of %5")
-                 .arg(QString::fromLatin1(sideways ? "sideways" : "up or down"))
-                 .arg(steps)
-                 .arg(pos.x())
-                 .arg(pos.y())
-                 .arg(Name(target)));
-        QWheelEvent event(pos, target->mapToGlobal(pos), QPoint(),
-                          sideways ? QPoint(steps, 0) : QPoint(0, steps), Qt::NoButton, modifiers,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(target->windowHandle(), &event);
-    }
-
-    // Press, a few moves, release: across text, scroll bars, tabs, anything.
-    void drag(QWidget* target)
-    {
-        QPointer<QWindow> window = target->windowHandle();
-        QPoint pos = randomPoint(window->size());
-        note(
-            QStringLiteral("presses the mouse at (%1,%2) of %3").arg(pos.x()).arg(pos.y()).arg(Name(target)));
-        QTest::mousePress(window, Qt::LeftButton, {}, pos);
-        for (int moves = 1 + below(4); moves > 0 && window && window->isVisible() && !finished(); --moves) {
-            pos = randomPoint(window->size());
-            note(QStringLiteral("drags to (%1,%2)").arg(pos.x()).arg(pos.y()));
-            QTest::mouseMove(window, pos);
-        }
-        if (window && window->isVisible()) {
-            note(QStringLiteral("releases the mouse"));
-            QTest::mouseRelease(window, Qt::LeftButton, {}, pos);
-        } else {
-            releaseMouse();
-        }
-    }
-
-    void hover(QWidget* target)
-    {
-        for (int moves = 1 + below(5); moves > 0 && !finished(); --moves) {
-            const QPoint pos = randomPoint(target->windowHandle()->size());
-            note(QStringLiteral("moves the mouse to (%1,%2) of %3")
-                     .arg(pos.x())
-                     .arg(pos.y())
-                     .arg(Name(target)));
-            QTest::mouseMove(target->windowHandle(), pos);
-        }
-    }
-
-    void changeLocale()
-    {
-        const char* locale = Locales[below(int(std::size(Locales)))];
-        note(QStringLiteral("changes the regional settings to LC_ALL=\"%1\"")
-                 .arg(QString::fromLatin1(locale)));
-        if (*locale)
-            qputenv("LC_ALL", locale);
-        else
-            qunsetenv("LC_ALL");
-        QEvent change(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(qApp, &change);
-        if (platform::DecimalSeparator() != platform::ReadDecimalSeparator())
-            fail(QStringLiteral("the decimal separator did not follow the settings"));
-    }
-
-    void releaseMouse()
-    {
-        for (QWidget* window : visibleWindows()) {
-            if (window->windowHandle()->isVisible() && QTestPrivate::qtestMouseButtons != Qt::NoButton) {
-                QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
-                                    window->mapFromGlobal(QCursor::pos()));
-                return;
-            }
-        }
-    }
-
-    // A loop that no window of ours runs, such as a drag of selected text:
-    // it ends as a person ends it, letting go of the mouse or pressing Escape.
-    void endUnknownLoop()
-    {
-        remember(QStringLiteral("   (a loop of its own is running: releases the mouse and presses Escape)"));
-        releaseMouse();
-        if (QWindow* window = keyWindow())
-            sendKey(window, Qt::Key_Escape, QStringLiteral("\x1b"), None);
-    }
-
-    // --- the checks ---------------------------------------------------------
-
-    void recordWindows()
-    {
-        for (QWidget* window : windows_) {
+        for (QWidget* window : person_.windows()) {
             if (window->minimumSize() == window->maximumSize())
                 fixedSizes_[window] = window->size();
             names_[window] = namesIn(window);
@@ -930,59 +120,43 @@ private:
         return names;
     }
 
-    QHash<QWidget*, QSize> sizeableSizes() const
-    {
-        QHash<QWidget*, QSize> sizes;
-        for (QWidget* window : windows_) {
-            if (!fixedSizes_.contains(window) && window->isVisible())
-                sizes[window] = window->size();
-        }
-        return sizes;
-    }
-
-    // `sizes`: the sizes that resizable windows had before an event that
-    // showed no window of its own.
-    void check(const QHash<QWidget*, QSize>& sizes)
+    void check()
     {
         for (auto it = fixedSizes_.cbegin(); it != fixedSizes_.cend(); ++it) {
             if (it.key()->size() != it.value())
-                return fail(QStringLiteral("%1 is %2x%3, not %4x%5")
-                                .arg(Name(it.key()))
-                                .arg(it.key()->width())
-                                .arg(it.key()->height())
-                                .arg(it.value().width())
-                                .arg(it.value().height()));
+                return person_.fail(QStringLiteral("%1 is %2x%3, not %4x%5")
+                                        .arg(Name(it.key()))
+                                        .arg(it.key()->width())
+                                        .arg(it.key()->height())
+                                        .arg(it.value().width())
+                                        .arg(it.value().height()));
         }
-        for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) {
-            if (it.key() != resized_ && it.key()->isVisible() && it.key()->size() != it.value())
-                return fail(QStringLiteral("%1 changed its size by itself").arg(Name(it.key())));
-        }
-        for (QWidget* window : windows_) {
+        for (QWidget* window : person_.windows()) {
             if (namesIn(window) != names_[window])
-                return fail(QStringLiteral("%1 lost or gained a control").arg(Name(window)));
+                return person_.fail(QStringLiteral("%1 lost or gained a control").arg(Name(window)));
         }
         for (Control& control : controls_) {
             if (!control.widget)
-                return fail(QStringLiteral("a control was destroyed"));
+                return person_.fail(QStringLiteral("a control was destroyed"));
             if (control.widget->parentWidget() != control.parent)
-                return fail(QStringLiteral("%1 left its place").arg(Name(control.widget)));
+                return person_.fail(QStringLiteral("%1 left its place").arg(Name(control.widget)));
             if (!control.fixedGeometry || !control.widget->window()->isVisible())
                 continue;
             if (control.geometry.isNull())
                 control.geometry = control.widget->geometry();
             else if (control.widget->geometry() != control.geometry)
-                return fail(QStringLiteral("%1 moved or changed its size").arg(Name(control.widget)));
+                return person_.fail(QStringLiteral("%1 moved or changed its size").arg(Name(control.widget)));
         }
         for (auto it = texts_.cbegin(); it != texts_.cend(); ++it) {
             if (it.key()->text() != it.value())
-                return fail(QStringLiteral("%1 shows %2 instead of %3")
-                                .arg(Name(it.key()), Shown(it.key()->text()), Shown(it.value())));
+                return person_.fail(QStringLiteral("%1 shows %2 instead of %3")
+                                        .arg(Name(it.key()), Shown(it.key()->text()), Shown(it.value())));
         }
         for (const platform::BandList* list : bandLists_) {
             if (!ShowsEntryOrNothing(list))
-                return fail(QStringLiteral("%1 shows %2 but has entry %3 selected")
-                                .arg(Name(list), Shown(list->currentText()))
-                                .arg(list->currentIndex()));
+                return person_.fail(QStringLiteral("%1 shows %2 but has entry %3 selected")
+                                        .arg(Name(list), Shown(list->currentText()))
+                                        .arg(list->currentIndex()));
         }
     }
 
@@ -1001,11 +175,12 @@ private:
         QStringList shownPositions;
         for (int position : positions)
             shownPositions << QString::number(position);
-        remember(QStringLiteral("   (OK on %1 with positions %2, separator %3)")
-                     .arg(Name(page), shownPositions.join(u' '), Shown(QString::fromStdString(separator))));
+        person_.remember(
+            QStringLiteral("   (OK on %1 with positions %2, separator %3)")
+                .arg(Name(page), shownPositions.join(u' '), Shown(QString::fromStdString(separator))));
         if (everyBand != reading.has_value())
-            fail(QStringLiteral("%1 has no reading for positions %2")
-                     .arg(Name(page), shownPositions.join(u' ')));
+            person_.fail(QStringLiteral("%1 has no reading for positions %2")
+                             .arg(Name(page), shownPositions.join(u' ')));
         const std::pair<const char*, std::string> expected[] = {
             {labels.value, reading ? reading->value : std::string()},
             {labels.unit, reading ? reading->unit : std::string()},
@@ -1018,36 +193,19 @@ private:
             auto* label = windowtesting::Child<QLabel>(Form7, name);
             texts_[label] = QString::fromStdString(text);
             if (label->text() != texts_[label])
-                fail(QStringLiteral("%1 shows %2 after OK, not %3")
-                         .arg(Name(label), Shown(label->text()), Shown(texts_[label])));
+                person_.fail(QStringLiteral("%1 shows %2 after OK, not %3")
+                                 .arg(Name(label), Shown(label->text()), Shown(texts_[label])));
         }
     }
 
-    std::mt19937 engine_;
-    int total_;
-    int sent_ = 0;
-    bool trace_ = false;
-    QByteArray savedLocale_;
-    bool hadLocale_ = false;
-    QString failure_;
-    std::deque<QString> recent_;
-
-    QList<QWidget*> windows_;  // the main window first
-    QList<QAction*> menuActions_;
-    qsizetype nextAction_ = 0;
-    QList<QWidget*> driving_;
-    QWidget* resized_ = nullptr;
-
+    windowtesting::RandomPerson& person_;
     QHash<QWidget*, QSize> fixedSizes_;
     QHash<QWidget*, QMap<QString, int>> names_;
     std::vector<Control> controls_;
     QHash<QLabel*, QString> texts_;
     QList<platform::BandList*> bandLists_;
-
-    QMap<QString, int> showings_;
     int oksWithEveryBand_ = 0;
     int oksWithBandMissing_ = 0;
-    int restarts_ = 0;
 };
 
 // Every warning fails the run, but for what the offscreen platform cannot do
@@ -1103,9 +261,12 @@ private slots:
         qInfo("Seed %u, %d events: TELWIK_RANDOM_SEED=%u replays this run", seed, events, seed);
         QElapsedTimer clock;
         clock.start();
-        RandomInput input(seed, events);
+        windowtesting::RandomPerson input(seed, events, Form1);
+        WindowWatch watch(input);
         input.run();
-        qInfo("%s in %lld ms", qPrintable(input.summary()), clock.elapsed());
+        qInfo("%s; OK with every band set %d times, with a band unset %d times; %lld ms",
+              qPrintable(input.summary()), watch.oksWithEveryBand(), watch.oksWithBandMissing(),
+              clock.elapsed());
         // QTest shortens long messages; the events go to the error output whole.
         if (!input.failure().isEmpty())
             fprintf(stderr, "Seed %u, %s\n", seed, qPrintable(input.failure()));
@@ -1115,7 +276,7 @@ private slots:
         QVERIFY2(input.failure().isEmpty(), qPrintable(input.failure().section(u'\n', 0, 0)));
         QVERIFY(!QTest::currentTestFailed());
         QVERIFY(input.sent() >= events);
-        QVERIFY2(input.oksWithEveryBand() + input.oksWithBandMissing() > 0, "OK was never pressed");
+        QVERIFY2(watch.oksWithEveryBand() + watch.oksWithBandMissing() > 0, "OK was never pressed");
         QVERIFY2(input.notShown().isEmpty(),
                  qPrintable(QStringLiteral("never shown: ") + input.notShown().join(u' ')));
     }

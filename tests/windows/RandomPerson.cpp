@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QInputMethodEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>

@@ -17,7 +17,6 @@
 #include <QMap>
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>

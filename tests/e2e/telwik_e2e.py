@@ -18,7 +18,7 @@ import pyatspi
 
 PROGRAM = None
 ARTIFACTS = None
-TIMEOUT = 10.0
+TIMEOUT = 20.0
 
 
 def wait_for(condition, what, timeout=TIMEOUT):

@@ -650,6 +650,8 @@ private slots:
                                        << "CZARNY" << 0;
         QTest::newRow("wheel") << "wheel"
                                << "pomaranczowy" << 3;
+        QTest::newRow("undo a deletion") << "undo"
+                                         << "czerwony" << 2;
     }
 
     void everyEditLeavesTheEntryShownOrNothing()

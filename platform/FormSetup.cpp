@@ -102,9 +102,11 @@ private:
             const QRect screen = form_->screen()->availableGeometry();
             const QPoint topLeft = screen.topLeft() + QPoint((screen.width() - frameSize.width()) / 2,
                                                              (screen.height() - frameSize.height()) / 2);
-            // An explicit position also stops QDialog from centring the window
-            // again at every showing: from now on it opens where it was left.
-            form_->move(topLeft);
+            // The client's own rectangle, as for the outer size: a move of the
+            // frame is only right once Qt knows the frame too. An explicit
+            // position also stops QDialog from centring the window again at
+            // every showing: from now on it opens where it was left.
+            form_->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), form_->size()));
         }
     }
 

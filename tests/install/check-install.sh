@@ -57,9 +57,9 @@ for size in "${sizes[@]}"; do
 done
 
 # The menu entry starts the installed program and shows the theme's icon; the
-# software centre finds the entry from the metainfo.
+# software centre finds the entry from the metainfo, as validate-tree checks.
 entry=$root/usr/share/applications/$id.desktop
 [ "$(sed -n 's/^Exec=//p' "$entry")" = telwik ] || fail "the desktop entry does not start telwik"
 [ "$(sed -n 's/^Icon=//p' "$entry")" = "$id" ] || fail "the desktop entry's icon is not $id"
-grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
-    fail "the metainfo does not launch $id.desktop"
+appstreamcli validate-tree --no-net "$root" >"$work/validate-tree.log" 2>&1 ||
+    fail "appstreamcli validate-tree: $(cat "$work/validate-tree.log")"

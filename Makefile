@@ -1,35 +1,57 @@
-# make run: install what is missing, build, start the program.
-# make test: install what is missing, build, run every test.
-# make bench: the benchmarks. make test-asan: the tests under the sanitizers.
+# Every target installs what is missing first (tools/install-deps.sh).
+# A bare `make` builds; `make help` lists the targets.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
 
-.PHONY: run test bench test-asan deps build build-asan clean
+SHELL := bash
+.SHELLFLAGS := -o pipefail -c
+.DEFAULT_GOAL := build
+MAKEFLAGS += --no-print-directory
 
-deps:
+# Lines in the benchmarks' output that say nothing about the figures: the
+# offscreen platform's note for each window whose size hints it ignores, its
+# note on a missing XDG_RUNTIME_DIR, and Debian's Google Benchmark, built
+# without NDEBUG, saying so on every run.
+BENCH_NOISE := sed -e '/This plugin does not support propagateSizeHints()/d' \
+	-e '/^QStandardPaths: XDG_RUNTIME_DIR not set/d' \
+	-e '/^\*\*\*WARNING\*\*\* Library was built as DEBUG/d'
+
+.PHONY: help deps build run test bench package install build-asan test-asan clean
+
+help: ## list the targets
+	@awk -F ':.*## ' '/^[a-z-]+:.*## / { printf "  make %-10s %s\n", $$1, $$2 }' $(MAKEFILE_LIST)
+
+deps: ## install the Debian packages that are missing (as root or with sudo)
 	@bash tools/install-deps.sh
 
-build: deps
+build: deps ## build the program and the tests in build/default
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-run: build
+run: build ## build and start the program
 	./build/default/telwik
 
-test: build
+test: build ## build and run every test
 	ctest --preset default -j $(JOBS)
 
-bench: build
-	./build/default/bench/colourcode_bench
-	./build/default/bench/startup_bench
+bench: build ## build and run the benchmarks
+	@./build/default/bench/colourcode_bench 2>&1 | $(BENCH_NOISE)
+	@./build/default/bench/startup_bench 2>&1 | $(BENCH_NOISE)
 	bash bench/first-frame.sh ./build/default/bench/first_frame
 	bash bench/startup-under-x.sh build/default 21
 
-build-asan: deps
+package: build ## build the Debian package build/default/telwik_*.deb
+	cmake --build --preset default --target package
+
+install: build ## install into PREFIX (/usr/local; DESTDIR is honoured)
+	cmake --install build/default --prefix $(PREFIX)
+
+build-asan: deps ## build in build/asan with the sanitizers
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
-test-asan: build-asan
+test-asan: build-asan ## run every test under AddressSanitizer and UBSan
 	ctest --preset asan -j $(JOBS)
 
-clean:
+clean: ## remove every build
 	rm -rf build

@@ -19,6 +19,9 @@ void InitialiseProgram(QApplication& app)
     // The application name, not its display name: Qt would append a display
     // name to every window title ("Telwik rezystorów — Telwik").
     QApplication::setApplicationName(QStringLiteral("Telwik"));
+    // Desktops that match a running window to its menu entry by the entry's
+    // file name (org.example.telwik.desktop) find it by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.telwik"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/telwik.xpm")));
     platform::FollowDecimalSeparator(&app);
 }

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Puts the built program into a temporary root, as cmake --install does
+# (destdir) or as the Debian package unpacks (package), and checks that every
+# file is in its place and nothing else is there.
+#   check-install.sh destdir|package BUILD_DIR APP_ID "ICON_SIZES"
+set -euo pipefail
+mode=${1:?destdir or package}
+build=${2:?the build directory}
+id=${3:?the desktop id}
+read -r -a sizes <<<"${4:?the icon sizes}"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root=$work/root
+fail() {
+    echo "check-install ($mode): $*" >&2
+    exit 1
+}
+
+case $mode in
+destdir)
+    DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+    ;;
+package)
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
+    debs=("$work"/*.deb)
+    [ -f "${debs[0]}" ] || fail "cpack made no .deb"
+    dpkg -x "${debs[0]}" "$root"
+    # Libraries come from dpkg-shlibdeps; the fonts are named by hand.
+    depends=$(dpkg-deb -f "${debs[0]}" Depends | tr ',' '\n' | awk '{ print $1 }')
+    for needed in libc6 libqt6widgets6 fonts-liberation2 fonts-dejavu-core; do
+        grep -qx "$needed" <<<"$depends" || fail "the package does not depend on $needed:" $depends
+    done
+    [[ $(file -b "$root/usr/bin/telwik") == *", stripped"* ]] || fail "the program in the package is not stripped"
+    ;;
+*)
+    fail "no such mode"
+    ;;
+esac
+
+expected=(
+    usr/bin/telwik
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    usr/share/doc/telwik/copyright
+)
+for size in "${sizes[@]}"; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+diff -u <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . ! -type d | sed 's|^\./||' | sort) ||
+    fail "the installed files differ from the list above (-) by the lines marked +"
+
+[ -x "$root/usr/bin/telwik" ] || fail "the program is not executable"
+for size in "${sizes[@]}"; do
+    icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+    [[ $(file -b "$icon") == "PNG image data, $size x $size,"* ]] || fail "$icon is not a $size x $size PNG"
+done
+
+# The menu entry starts the installed program and shows the theme's icon; the
+# software centre finds the entry from the metainfo, as validate-tree checks.
+entry=$root/usr/share/applications/$id.desktop
+[ "$(sed -n 's/^Exec=//p' "$entry")" = telwik ] || fail "the desktop entry does not start telwik"
+[ "$(sed -n 's/^Icon=//p' "$entry")" = "$id" ] || fail "the desktop entry's icon is not $id"
+appstreamcli validate-tree --no-net "$root" >"$work/validate-tree.log" 2>&1 ||
+    fail "appstreamcli validate-tree: $(cat "$work/validate-tree.log")"

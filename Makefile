@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Every target installs what is missing first (tools/install-deps.sh).
 # A bare `make` builds; `make help` lists the targets.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)

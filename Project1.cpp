@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program entry: initialise the application, set the task-bar title,
 // create the windows in their order and run the event loop until the main
 // window closes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bare program start-up is measured against: a Qt main window of the
 // program's size with a menu bar and one 11-pixel label, nothing else.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole reading for each band count, and the number format against the C
 // library's "%.15g" on the same values.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up against a bare Qt window: the median of several fresh processes each.
 set -euo pipefail
 binary=${1:?path to first_frame}

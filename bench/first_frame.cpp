@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time from the start of main() to the first frame of the main window, in a
 // fresh process, so that everything a user waits for at start-up counts:
 // platform plugin, font database, glyphs. "bare" shows an empty Qt window of

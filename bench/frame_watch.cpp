@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program and watches it from outside, as the user sees it: the
 // time from starting it until its window titled TITLE shows a painted frame
 // (read back from the X server: the window holds text, not only its

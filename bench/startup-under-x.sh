@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up as the user sees it: the program against a bare Qt program with a
 # menu bar and one label, in alternation in an X session with a window
 # manager; the first painted frame read back from the X server and the peak

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up and repaint of the main window, each beside its baseline: a bare
 // Qt window of the same size, and the same picture painted with QPainter.
 // Runs without a display.

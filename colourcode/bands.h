@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The value tables of the band colours and the weights of the digit bands.
 //
 // A band list in the band-code window shows its colours in exactly the order

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FloatText: rounding to 15 significant digits and writing them out.
 //
 // std::to_chars gives the digits of the exact binary value, correctly

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One reading of a resistor: from the selected list positions of a page's
 // bands to the texts that page shows.
 #pragma once

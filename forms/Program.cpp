@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/Program.h"
 
 #include <QApplication>

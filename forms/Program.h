@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up of the program, shared by its entry and the window tests.
 #pragma once
 

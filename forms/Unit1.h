@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: the program's title in large coloured letters, a picture
 // of five coloured bands drawn on the window's own surface, an OK button that
 // opens the band-code window, a close button, and the menu from which every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/Unit2.h"
 
 #include "platform/FormSetup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About box: the program's name, version and year, and who wrote it.
 // OK or Enter closes it, and so does the close box; Escape does not.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/Unit3.h"
 
 #include "platform/FormSetup.h"

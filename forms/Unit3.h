@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help window: what the menu entries do and how to read a resistor's
 // colour bands, in a text box the user may edit. The window is only hidden
 // when closed, so the edited text, its caret and where it was scrolled to

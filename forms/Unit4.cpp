@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/Unit4.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The letter-code window: sample resistances with their codes after IEC and
 // MIL, the tolerance letters and the temperature-coefficient codes, as fixed
 // captions in a chart ruled on the window's own surface. Its button, Enter or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/Unit5.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour-values window: for each band colour the digit, multiplier,
 // tolerance and temperature coefficient it stands for, as fixed captions in a
 // chart ruled on the window's own surface. Zamknij, Enter or the close box

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/Unit6.h"
 
 #include <array>

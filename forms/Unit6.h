@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preferred-series window: the series E6 to E192 of IEC 60063 side by
 // side in a ruled table larger than the window, which scrolls over it. The
 // ruling is drawn on the scrolled content, so it stays with the columns. The

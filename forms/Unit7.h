@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The band-code window: one page for each resistor of three, four, five and
 // six colour bands. On each page the user picks every band's colour from
 // its list and presses OK; the page shows the resistance with its unit and,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Automatic menu access keys: captions carry no '&' of their own; the menu
 // gives each item the first ASCII letter or digit of its caption that no
 // earlier item of the same list has taken (case-insensitive). Letters with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An editable drop-down list that completes what the user types.
 //
 // After each typed character the first entry, in list order, that begins

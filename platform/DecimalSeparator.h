@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal separator of the user's regional settings, handed to the
 // colour-code model with every number it formats.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/DrawingSurface.h"
 
 #include <cstdlib>

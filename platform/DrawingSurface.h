@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window's drawing surface: a pen colour for lines, a brush colour for
 // fills, an open polyline and a border flood fill, on an image the size of
 // the window's client area in logical pixels. The window shows the image on

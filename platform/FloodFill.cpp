@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A seed fill by runs (after Heckbert's in Graphics Gems): each step fills
 // the open runs of one row below a run already filled in the row above it
 // (or above one below), and queues the runs it filled for the row beyond.

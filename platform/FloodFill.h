@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Border flood fill on a bare image: from a seed, outward through every
 // 4-connected pixel that is not of the border colour.
 #pragma once

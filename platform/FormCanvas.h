@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The client area of a window that draws on its own surface. On every
 // repaint it announces paint() for the window's handler to draw on
 // surface(), then shows the surface; mouse movements over the area itself

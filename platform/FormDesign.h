@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a window's design asks of its widgets beyond what Qt's designer
 // files can say.
 #pragma once

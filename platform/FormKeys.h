@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard of the program's windows: Enter presses the focused button,
 // Escape does nothing. Qt would have Enter press a dialog's default button
 // only, and Escape close a dialog.

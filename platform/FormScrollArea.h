@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The client area of a window whose content is larger than the window: it
 // scrolls over the content as a form of the design does. Scroll bars show
 // only where the content does not fit; an arrow moves it by 8 pixels, a click

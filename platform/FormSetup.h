@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sets a window up from its design, once, right after its designer file has
 // built its widgets. The design says, as properties of the window in its
 // .ui file:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A label's caption as the program writes it at run time. A label sizes
 // itself to its text once, when its window is built (ApplyFormDesign); a
 // label written later sizes itself again with every caption, so that a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A secondary window of the program: shown modally from the main window,
 // only hidden when closed, so it keeps everything it holds, its place on the
 // screen included (SetUpForm gives it an explicit position, so Qt does not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's font face. The windows are designed in "MS Sans Serif";
 // where the system lacks a usable face of that name, a stand-in with narrow
 // enough metrics takes its place, so that no text overruns the room its

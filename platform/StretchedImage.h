@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture stretched to the size of its widget pixel for pixel, without
 // smoothing, so a small picture of few colours keeps its colours and edges.
 #pragma once

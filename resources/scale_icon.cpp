@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the program's icon as a PNG of the icon theme at SIZE pixels. Each
 // pixel of the 16x16 picture becomes a square block of SIZE/16 pixels, so the
 // larger icons are as sharp as the small one instead of a blurred enlargement.

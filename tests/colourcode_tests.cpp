@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour-code model: tables, digit weights, unit scaling, the number
 // format and whole readings, with both decimal separators.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian or Ubuntu packages that building, testing, packaging and
 # running the program need, and only those that are missing. Uses sudo when
 # not root; without either it says what is missing and how to install it.

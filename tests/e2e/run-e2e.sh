@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The end-to-end test: the built program in a private X session with a window
 # manager and a session bus of its own, driven from outside.
 #   run-e2e.sh PROGRAM ARTIFACT_DIR [unittest arguments]

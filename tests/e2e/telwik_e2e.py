@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The program as a person uses it: the built binary in an X session with a
 window manager, driven by real key presses and clicks (xdotool) and read back
 through the accessibility interface that screen readers use (AT-SPI).

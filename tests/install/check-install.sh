@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Puts the built program into a temporary root, as cmake --install does
 # (destdir) or as the Debian package unpacks (package), and checks that every
 # file is in its place and nothing else is there.

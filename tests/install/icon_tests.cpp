@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icon theme's pictures are the program's 16x16 icon enlarged in whole
 // blocks: every pixel has the colour of the icon pixel it covers, with no
 // blending at the edges of the bands.

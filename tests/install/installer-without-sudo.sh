@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # tools/install-deps.sh run by a user who is not root on a machine without
 # sudo, where every package is missing: it must stop with a message that names
 # the missing packages and both ways out, not with "sudo: command not found".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu bar keeps the system font, which fontconfig chooses for
 // "sans-serif". With Liberation as the only fonts it answers Liberation Mono,
 // so the installer and the package bring a proportional face for it.

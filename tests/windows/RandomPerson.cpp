@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RandomPerson.h"
 
 #include <QAbstractButton>

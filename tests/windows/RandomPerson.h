@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A person at the program's windows, as a seeded stream of random input:
 // clicks anywhere, typing and pasting of any text, keys and shortcuts, page
 // switches, every window opened from the main window and closed again,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ReferenceTesting.h"
 
 #include <QAction>

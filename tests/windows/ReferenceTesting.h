@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the tests of the reference windows: showing one from its menu
 // entry, finding a caption by its place, and the checks of the ruled charts
 // (the ruling drawn pixel for pixel, the captions clear of it, their keys).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About box: its design, where it opens, and the keys that close it.
 #include <QFrame>
 #include <QLabel>

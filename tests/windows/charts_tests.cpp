@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two fixed charts, the colour values and the letter codes: the colour
 // chart agrees with the colour-code model, the letter codes stand on their
 // grid, each ruling is drawn pixel for pixel with the captions clear of it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as the user meets it: its frame, the band picture, the
 // menu with its access keys, the buttons, focus and keys, fonts and icon.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help window: the help text line for line, the text box that shows it
 // unwrapped and lets the user edit it, the keys, and what persists between
 // showings.

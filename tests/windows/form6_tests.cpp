@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preferred-series window: the series are the IEC 60063 values laid out
 // by one rule, the ruling is drawn with the content and scrolls with it, and
 // the window opens, scrolls, grows and closes as designed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The band-code window as the user meets it: opened from the main window,
 // its pages, lists, keys and focus, the readings it shows, and what it
 // keeps between showings. Driven by real key and mouse events.

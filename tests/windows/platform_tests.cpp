@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform layer on its own: the border fill and polyline on bare
 // images, the automatic access-key rule, the decimal separator.
 #include <QAbstractItemView>

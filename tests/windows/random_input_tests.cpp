@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whatever a person does, in whatever order (RandomPerson): after every
 // event each window keeps its size, its controls and its fixed texts, every
 // band list has selected the entry it shows or nothing, and after every OK

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up: every window is created at once, in its order, but a hidden
 // window builds its controls only when it is first shown, and quickly.
 #include <QAction>

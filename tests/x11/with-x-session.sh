@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command in a private X session of its own: an Xvfb server of
 # 1280 x 1024 with the openbox window manager, so that windows are framed,
 # placed and activated as on a desktop. Everything started here ends with it.

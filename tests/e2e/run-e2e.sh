@@ -18,6 +18,7 @@ for candidate in python3 /usr/bin/python3; do
     fi
 done
 [ -n "$python" ] || { echo "run-e2e: no Python with pyatspi (make deps installs python3-pyatspi)" >&2; exit 1; }
+command -v setxkbmap >/dev/null || { echo "run-e2e: setxkbmap is missing (make deps installs x11-xkb-utils)" >&2; exit 1; }
 locale -a 2>/dev/null | grep -qi '^pl_PL.utf-\?8$' ||
     { echo "run-e2e: the pl_PL.UTF-8 locale is missing (make deps makes it)" >&2; exit 1; }
 
@@ -25,5 +26,8 @@ rm -rf "$artifacts"
 # The driver and its tools read window titles in UTF-8, whatever locale the
 # program itself is started in.
 export LC_ALL=C.UTF-8
-exec "$here/../x11/with-x-session.sh" dbus-run-session -- \
+# A Polish keyboard, as the program's users have: xdotool then types "ą" and
+# "ż" with AltGr from the keymap, where with another keymap it would remap a
+# key for each such letter and now and then lose one.
+exec "$here/../x11/with-x-session.sh" bash -c 'setxkbmap pl && exec dbus-run-session -- "$@"' _ \
     "$python" "$here/telwik_e2e.py" "$program" "$artifacts" "$@"

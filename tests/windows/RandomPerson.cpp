@@ -220,7 +220,11 @@ QWidget* RandomPerson::up() const
 
 bool RandomPerson::finished() const
 {
-    return sent_ >= total_ || !failure_.isEmpty() || QTest::currentTestFailed();
+    if (!failure_.isEmpty() || QTest::currentTestFailed())
+        return true;
+    // Past the count only until every window has been shown: the menu is
+    // reached a few times in a thousand events, and its entries in turn.
+    return sent_ >= total_ && (notShown().isEmpty() || sent_ >= 4 * total_);
 }
 
 void RandomPerson::note(const QString& what)

@@ -150,8 +150,6 @@ void SetClientSize(QWidget* form, QSize size, bool fixed)
         } else {
             client->resize(size);
         }
-        // Settled now, so that the first position places the frame exactly.
-        form->layout()->activate();
     } else if (fixed) {
         form->setFixedSize(size);
     } else {
@@ -190,7 +188,8 @@ void SetUpForm(QWidget* form)
         SetClientSize(form, clientSize, fixed);
     else if (outerSize.isValid())
         form->resize(outerSize);
-    // The controls have their places before the window is first shown.
+    // The controls have their places before the window is first shown, and
+    // the window its size, so that the first position places the frame exactly.
     if (form->layout())
         form->layout()->activate();
 

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "BandCodePages.h"
 #include "WindowTesting.h"
 #include "forms/Program.h"
 #include "forms/Unit1.h"
@@ -25,52 +26,9 @@ using windowtesting::WhileModal;
 
 namespace {
 
-// What each page holds, from left to right.
-struct Page {
-    const char* sheet;
-    QStringList lists;
-    const char* ok;
-    const char* close;
-    const char* value;
-    const char* unit;
-    const char* tolerance;
-    const char* tempCo;
-};
-
-const Page Pages[] = {
-    {"TabSheet1",
-     {"ComboBox1", "ComboBox2", "ComboBox3"},
-     "Button1",
-     "Button2",
-     "Label6",
-     "Label7",
-     nullptr,
-     nullptr},
-    {"TabSheet2",
-     {"ComboBox4", "ComboBox5", "ComboBox6", "ComboBox7"},
-     "Button3",
-     "Button4",
-     "Label15",
-     "Label16",
-     "Label14",
-     nullptr},
-    {"TabSheet3",
-     {"ComboBox8", "ComboBox9", "ComboBox10", "ComboBox11", "ComboBox12"},
-     "Button5",
-     "Button6",
-     "Label27",
-     "Label28",
-     "Label25",
-     nullptr},
-    {"TabSheet4",
-     {"ComboBox13", "ComboBox14", "ComboBox15", "ComboBox16", "ComboBox17", "ComboBox18"},
-     "Button7",
-     "Button8",
-     "Label36",
-     "Label37",
-     "Label39",
-     "Label42"},
-};
+using Page = windowtesting::BandCodePage;
+using windowtesting::ShowsEntryOrNothing;
+constexpr auto& Pages = windowtesting::BandCodePages;
 
 const Page& PageOfBands(int bands)
 {
@@ -154,12 +112,6 @@ QStringList ResultTexts(int bands)
 {
     const Page& page = PageOfBands(bands);
     return {Text(page.value), Text(page.unit), Text(page.tolerance), Text(page.tempCo)};
-}
-
-bool ShowsEntryOrNothing(const QComboBox* list)
-{
-    return list->currentIndex() == -1 ||
-           list->itemText(list->currentIndex()).compare(list->currentText(), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "BandCodePages.h"
+#include "BandCodePages.h"
 #include "RandomPerson.h"
 #include "WindowTesting.h"
 #include "colourcode/reading.h"
@@ -35,28 +37,9 @@ using windowtesting::Shown;
 
 namespace {
 
-// Where each page of the band-code window shows its reading, by its OK
-// button; the page's bands are its band lists from left to right.
-struct ReadingLabels {
-    const char* ok;
-    const char* value;
-    const char* unit;
-    const char* tolerance;
-    const char* tempCo;
-};
-
-constexpr ReadingLabels Readings[] = {
-    {"Button1", "Label6", "Label7", nullptr, nullptr},
-    {"Button3", "Label15", "Label16", "Label14", nullptr},
-    {"Button5", "Label27", "Label28", "Label25", nullptr},
-    {"Button7", "Label36", "Label37", "Label39", "Label42"},
-};
-
-bool ShowsEntryOrNothing(const QComboBox* list)
-{
-    return list->currentIndex() == -1 ||
-           list->itemText(list->currentIndex()).compare(list->currentText(), Qt::CaseInsensitive) == 0;
-}
+using windowtesting::BandCodePage;
+using windowtesting::BandCodePages;
+using windowtesting::ShowsEntryOrNothing;
 
 QList<platform::BandList*> BandsOfPage(const QWidget* page)
 {
@@ -70,7 +53,7 @@ class WindowWatch : public QObject {
 public:
     explicit WindowWatch(windowtesting::RandomPerson& person) : person_(person)
     {
-        for (const ReadingLabels& labels : Readings) {
+        for (const BandCodePage& labels : BandCodePages) {
             connect(windowtesting::Child<QPushButton>(Form7, labels.ok), &QAbstractButton::clicked, this,
                     [this, &labels] { checkReading(labels); });
         }
@@ -163,7 +146,7 @@ private:
 
     // Runs after the page's own handler: the page shows what the model reads
     // from the positions its lists have selected, or nothing.
-    void checkReading(const ReadingLabels& labels)
+    void checkReading(const BandCodePage& labels)
     {
         QWidget* page = windowtesting::Child<QPushButton>(Form7, labels.ok)->parentWidget();
         std::vector<int> positions;

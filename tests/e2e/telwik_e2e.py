@@ -288,10 +288,6 @@ class Session(unittest.TestCase):
         _, frame = window_info(window_id)
         click(frame["x"] + frame["width"] - 10, frame["y"] + 10)
 
-    def result(self, window, caption, offset):
-        label = wait_for(lambda: label_right_of(window, caption, offset), f"the label beside {caption}")
-        return label.name
-
     def wait_result(self, window, caption, offset, text):
         wait_for(lambda: label_right_of(window, caption, offset) is not None
                  and label_right_of(window, caption, offset).name == text,

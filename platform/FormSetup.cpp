@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 
 #include "platform/FormDesign.h"
@@ -71,6 +72,11 @@ protected:
                 scrolled_ = true;
                 scrollFocusIntoView();
             }
+        } else if (scrolled_ && watched == form_ && event->type() == QEvent::Resize &&
+                   form_->size() == placedSize_) {
+            // A size this placement asked for arrives from the window manager
+            // after the window was first exposed: the scroll is made again.
+            scrollFocusIntoView();
         }
         return false;
     }
@@ -90,6 +96,7 @@ private:
         placedBy_ = frame;
         if (outerSize_.isValid()) {
             const QSize client = outerSize_.shrunkBy(frame);
+            placedSize_ = client;
             // Size and place in one request, the client's own rectangle: a
             // resize and a move of the frame apart can reach the window
             // manager in either order, and the frame would shift by its margins.
@@ -111,9 +118,10 @@ private:
         }
     }
 
-    // Only at its final size can the window tell how far to scroll. The
-    // focus may not be given yet (it is when the window is activated): it
-    // goes to the first control that takes it, as activation would do.
+    // Only at its final size can the window tell how far to scroll, so the
+    // scroll is measured from the unscrolled content each time. The focus
+    // may not be given yet (it is when the window is activated): it goes to
+    // the first control that takes it, as activation would do.
     void scrollFocusIntoView()
     {
         if (!form_->focusWidget()) {
@@ -126,8 +134,11 @@ private:
         }
         QWidget* focus = form_->focusWidget();
         for (QWidget* w = focus; w && w != form_; w = w->parentWidget()) {
-            if (auto* area = qobject_cast<FormScrollArea*>(w))
+            if (auto* area = qobject_cast<FormScrollArea*>(w)) {
+                area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+                area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
                 area->scrollIntoView(focus);
+            }
         }
     }
 
@@ -135,6 +146,7 @@ private:
     bool centre_;
     QSize outerSize_;
     QMargins placedBy_;
+    QSize placedSize_;
     bool shown_ = false;
     bool scrolled_ = false;
 };

@@ -78,7 +78,7 @@ void TForm1::FormPaint()
     canvas.polyline(BandOutline);
     for (const BandFill& fill : BandFills) {
         canvas.setBrushColor(QColor::fromRgb(fill.colour));
-        canvas.floodFillBorder(fill.seed, Qt::black);
+        canvas.floodFill(fill.seed, Qt::black);
     }
 }
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/DrawingSurface.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+#include <QPainter>
 
 #include "platform/FloodFill.h"
 
@@ -9,19 +12,27 @@ namespace platform {
 
 void DrawingSurface::reset(QSize size, QColor background)
 {
-    if (image_.size() != size)
-        image_ = QImage(size, QImage::Format_RGB32);
-    image_.fill(background.rgb());
+    picture_.reset(size, background.rgb());
 }
 
 void DrawingSurface::polyline(std::span<const QPoint> points)
 {
-    // Row addresses once: QImage::scanLine() checks for sharing on every call.
-    uchar* const bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
+    // The line's pixels go to the picture as rectangles: a level segment is
+    // one, a steep one a column of rows alike, which the picture keeps as
+    // one strip. All are of the pen colour, so their order does not matter.
+    QRect pending;
     const auto plot = [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
-            reinterpret_cast<QRgb*>(bits + y * stride)[x] = pen_;
+        const QRect pixel(x, y, 1, 1);
+        const bool sameRow = pending.top() == y && pending.height() == 1 &&
+                             (x == pending.right() + 1 || x == pending.left() - 1);
+        const bool sameColumn = pending.left() == x && pending.width() == 1 &&
+                                (y == pending.bottom() + 1 || y == pending.top() - 1);
+        if (!pending.isEmpty() && (sameRow || sameColumn)) {
+            pending |= pixel;
+            return;
+        }
+        picture_.fillRect(pending, pen_);
+        pending = pixel;
     };
     for (std::size_t i = 1; i < points.size(); ++i) {
         // Bresenham from points[i - 1] towards points[i], stopping short of it.
@@ -47,11 +58,34 @@ void DrawingSurface::polyline(std::span<const QPoint> points)
             }
         }
     }
+    picture_.fillRect(pending, pen_);
 }
 
-void DrawingSurface::floodFillBorder(QPoint seed, QColor border)
+void DrawingSurface::floodFill(QPoint seed, QColor border)
 {
-    FloodFillBorder(image_, seed, border.rgb(), brush_);
+    FloodFillBorder(picture_, seed, border.rgb(), brush_);
+}
+
+void DrawingSurface::paint(QPainter& painter, QRect area) const
+{
+    // A pixel more on each side: at a fractional scale the device pixels of
+    // the area's edges show the logical pixels beside it in part.
+    area = area.adjusted(-1, -1, 1, 1) & picture_.rect();
+    if (area.isEmpty())
+        return;
+    const std::vector<RunImage::Strip>& strips = picture_.strips();
+    for (int strip = picture_.stripAt(area.top()); strip < int(strips.size()) && strips[strip].top <= area.bottom();
+         ++strip) {
+        const int top = std::max(strips[strip].top, area.top());
+        const int height = std::min(picture_.stripBottom(strip), area.bottom()) - top + 1;
+        const std::vector<RunImage::Run>& runs = strips[strip].runs;
+        for (int run = RunImage::runAt(runs, area.left()); run < int(runs.size()) && runs[run].left <= area.right();
+             ++run) {
+            const int left = std::max(runs[run].left, area.left());
+            const int right = std::min(picture_.runEnd(runs, run) - 1, area.right());
+            painter.fillRect(QRect(left, top, right - left + 1, height), QColor::fromRgb(runs[run].colour));
+        }
+    }
 }
 
 }  // namespace platform

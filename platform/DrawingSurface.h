@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A window's drawing surface: a pen colour for lines, a brush colour for
-// fills, an open polyline and a border flood fill, on an image the size of
-// the window's client area in logical pixels. The window shows the image on
-// every repaint (see FormCanvas).
+// fills, an open polyline and a border flood fill, on a picture the size of
+// the window's client area in logical pixels. The surface keeps what is
+// drawn on it; the window shows it on every repaint (see FormCanvas).
 #pragma once
 
 #include <span>
@@ -11,6 +11,10 @@
 #include <QImage>
 #include <QPoint>
 #include <QSize>
+
+#include "platform/RunImage.h"
+
+class QPainter;
 
 namespace platform {
 
@@ -27,13 +31,20 @@ public:
     // line stays undrawn unless an earlier segment covered it.
     void polyline(std::span<const QPoint> points);
 
-    // Fills with the brush colour outward from `seed` up to pixels of `border`.
-    void floodFillBorder(QPoint seed, QColor border);
+    // Fills with the brush colour outward from `seed` up to pixels of
+    // `border` (a border fill).
+    void floodFill(QPoint seed, QColor border);
 
-    const QImage& image() const { return image_; }
+    // Shows the part of the surface that `area` needs, one rectangle for
+    // each run of a colour in a strip of alike rows: exact logical pixels at
+    // any scale, as an image shown without smoothing would give them.
+    void paint(QPainter& painter, QRect area) const;
+
+    QSize size() const { return picture_.size(); }
+    QImage toImage() const { return picture_.toImage(); }
 
 private:
-    QImage image_;
+    RunImage picture_;
     QRgb pen_ = qRgb(0, 0, 0);
     QRgb brush_ = qRgb(255, 255, 255);
 };

@@ -1,96 +1,88 @@
 // SPDX-License-Identifier: MIT
-// A seed fill by runs (after Heckbert's in Graphics Gems): each step fills
-// the open runs of one row below a run already filled in the row above it
-// (or above one below), and queues the runs it filled for the row beyond.
-// The row it came from is looked at again only where a run reaches past the
-// run it came from, so most pixels are tested once.
+// A seed fill by runs (after Heckbert's in Graphics Gems), taken from rows
+// to strips of alike rows: an open stretch of one row of a strip is open,
+// at the same place, in every row of it, so it is filled in all of them at
+// once. Each step fills the open stretches of one strip that meet a
+// stretch already filled in the strip next to it, and queues what it filled
+// for the strip beyond. The strip it came from is looked at again only
+// where a stretch reaches past the one it came from.
 //
 // A pixel filled by this call is told apart from one that merely had the
-// fill colour before by its alpha byte, which Format_RGB32 leaves unused:
-// filled pixels carry alpha 0 until the end, when every filled run is made
-// opaque again. So an area that already holds pixels of the fill colour is
-// filled through them.
+// fill colour before by its alpha byte, which stays 255 on every colour the
+// image holds otherwise: filled stretches carry alpha 0 until the end, when
+// they are given the fill colour itself. So an area that already holds
+// pixels of the fill colour is filled through them.
 #include "platform/FloodFill.h"
 
 #include <algorithm>
 #include <vector>
 
+#include "platform/RunImage.h"
+
 namespace platform {
 
-void FloodFillBorder(QImage& image, QPoint seed, QRgb border, QRgb fill)
+void FloodFillBorder(RunImage& image, QPoint seed, QRgb border, QRgb fill)
 {
-    if (image.format() != QImage::Format_RGB32 || !image.rect().contains(seed))
+    if (!image.rect().contains(seed))
         return;
-    const int width = image.width();
-    const int height = image.height();
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    const auto row = [bits, stride](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
-
     const QRgb wall = border & RGB_MASK;
     const QRgb marked = fill & RGB_MASK;
     const auto open = [wall, marked](QRgb pixel) { return (pixel & RGB_MASK) != wall && pixel != marked; };
-    if (!open(row(seed.y())[seed.x()]))
+    if (!open(image.pixel(seed)))
         return;
 
-    // Row y holds a filled run from left to right; row y + dy is to be looked at.
+    // Strip `strip` is to be looked at over left to right, which is filled
+    // in the strip before it, going `direction` (1 downwards, -1 upwards).
     struct Step {
-        int y, left, right, dy;
+        int strip, left, right, direction;
     };
-    std::vector<Step> pending;
-    const auto queue = [&pending, height](int y, int left, int right, int dy) {
-        if (y + dy >= 0 && y + dy < height)
-            pending.push_back({y, left, right, dy});
+    // Kept from call to call: five fills a repaint need not allocate.
+    static thread_local std::vector<Step> pending;
+    pending.clear();
+    const int strips = int(image.strips().size());
+    const auto queue = [strips](int strip, int left, int right, int direction) {
+        if (strip >= 0 && strip < strips)
+            pending.push_back({strip, left, right, direction});
     };
-    struct Run {
-        int y, left, right;
-    };
-    std::vector<Run> filled;
 
-    // The seed's own row, as if reached from the row below it and from above.
-    queue(seed.y(), seed.x(), seed.x(), 1);
-    queue(seed.y() + 1, seed.x(), seed.x(), -1);
+    // The seed's strip, as if reached from the strip above, and the strip
+    // below it over the seed's column.
+    const int seedStrip = image.stripAt(seed.y());
+    queue(seedStrip + 1, seed.x(), seed.x(), 1);
+    queue(seedStrip, seed.x(), seed.x(), -1);
+    int first = seedStrip;
+    int last = seedStrip;
     while (!pending.empty()) {
         const Step step = pending.back();
         pending.pop_back();
-        const int y = step.y + step.dy;
-        QRgb* const line = row(y);
         int x = step.left;
         while (x <= step.right) {
-            if (!open(line[x])) {
-                ++x;
+            const std::vector<RunImage::Run>& runs = image.strips()[step.strip].runs;
+            const int run = RunImage::runAt(runs, x);
+            if (!open(runs[run].colour)) {
+                x = image.runEnd(runs, run);
                 continue;
             }
-            // Each pixel is marked as soon as it is found open.
-            line[x] = marked;
-            int left = x;
-            if (x == step.left) {
-                while (left > 0 && open(line[left - 1]))
-                    line[--left] = marked;
-                if (left < step.left)
-                    queue(y, left, step.left - 1, -step.dy);
-            }
-            int right = x;
-            // Most of the work is here, in long open runs: four pixels a step.
-            while (right + 4 < width) {
-                QRgb* const next = line + right + 1;
-                if (!(open(next[0]) & open(next[1]) & open(next[2]) & open(next[3])))
-                    break;
-                next[0] = next[1] = next[2] = next[3] = marked;
-                right += 4;
-            }
-            while (right + 1 < width && open(line[right + 1]))
-                line[++right] = marked;
-            filled.push_back({y, left, right});
-            queue(y, left, right, step.dy);
+            int from = run;
+            while (from > 0 && open(runs[from - 1].colour))
+                --from;
+            int to = run;
+            while (to + 1 < int(runs.size()) && open(runs[to + 1].colour))
+                ++to;
+            const int left = runs[from].left;
+            const int right = image.runEnd(runs, to) - 1;
+            image.fillStripSpan(step.strip, left, right, marked);
+            first = std::min(first, step.strip);
+            last = std::max(last, step.strip);
+            queue(step.strip + step.direction, left, right, step.direction);
+            if (left < step.left)
+                queue(step.strip - step.direction, left, step.left - 1, -step.direction);
             if (right > step.right)
-                queue(y, step.right + 1, right, -step.dy);
-            x = right + 2;  // right + 1 is closed or outside
+                queue(step.strip - step.direction, step.right + 1, right, -step.direction);
+            x = right + 1;  // closed or outside
         }
     }
-    const QRgb opaque = fill | ~RGB_MASK;
-    for (const Run& run : filled)
-        std::fill(row(run.y) + run.left, row(run.y) + run.right + 1, opaque);
+    image.recolour(first, last, marked, fill | ~RGB_MASK);
 }
 
 }  // namespace platform

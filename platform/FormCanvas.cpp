@@ -37,7 +37,7 @@ void FormCanvas::paintEvent(QPaintEvent* event)
 {
     emit paint();
     QPainter painter(this);
-    painter.drawImage(event->rect(), surface_.image(), event->rect());
+    surface_.paint(painter, event->rect());
 }
 
 void FormCanvas::mouseMoveEvent(QMouseEvent* event)

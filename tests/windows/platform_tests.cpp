@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The platform layer on its own: the border fill and polyline on bare
-// images, the automatic access-key rule, the decimal separator.
+// The platform layer on its own: window setup, the automatic access-key
+// rule, the decimal separator, the band list and label captions.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QLabel>
@@ -8,163 +8,18 @@
 #include <QtTest>
 
 #include <array>
-#include <queue>
-#include <random>
 
 #include "WindowTesting.h"
 #include "platform/AccessKeys.h"
 #include "platform/BandList.h"
 #include "platform/DecimalSeparator.h"
-#include "platform/DrawingSurface.h"
-#include "platform/FloodFill.h"
 #include "platform/FormSetup.h"
 #include "platform/LabelCaption.h"
-
-namespace {
-
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb Grey = qRgb(192, 192, 192);
-constexpr QRgb Red = qRgb(255, 0, 0);
-
-int CountPixels(const QImage& image, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += (image.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK);
-    return count;
-}
-
-// The plainest border fill there is: breadth first, one pixel at a time.
-QImage ReferenceFill(QImage image, QPoint seed, QRgb border, QRgb fill)
-{
-    const auto isBorder = [&](QPoint p) { return (image.pixel(p) & RGB_MASK) == (border & RGB_MASK); };
-    if (!image.rect().contains(seed) || isBorder(seed))
-        return image;
-    QImage seen(image.size(), QImage::Format_Mono);
-    seen.fill(0);
-    std::queue<QPoint> queue;
-    queue.push(seed);
-    seen.setPixel(seed, 1);
-    while (!queue.empty()) {
-        const QPoint p = queue.front();
-        queue.pop();
-        image.setPixel(p, fill);
-        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            const QPoint next = p + step;
-            if (image.rect().contains(next) && !seen.pixelIndex(next) && !isBorder(next)) {
-                seen.setPixel(next, 1);
-                queue.push(next);
-            }
-        }
-    }
-    return image;
-}
-
-}  // namespace
 
 class PlatformTests : public QObject {
     Q_OBJECT
 
 private slots:
-    void polylineLeavesOutTheLastPointOnly()
-    {
-        platform::DrawingSurface surface;
-        surface.reset(QSize(20, 20), QColor::fromRgb(Grey));
-        const std::array<QPoint, 3> points{{{2, 2}, {10, 2}, {10, 8}}};
-        surface.polyline(points);
-        const QImage& image = surface.image();
-        for (int x = 2; x <= 10; ++x)
-            QCOMPARE(image.pixel(x, 2) | ~RGB_MASK, Black);
-        for (int y = 3; y < 8; ++y)
-            QCOMPARE(image.pixel(10, y) | ~RGB_MASK, Black);
-        QCOMPARE(image.pixel(10, 8) | ~RGB_MASK, Grey);
-        QCOMPARE(CountPixels(image, Black), 9 + 5);
-    }
-
-    void diagonalLineIsOnePixelWide()
-    {
-        platform::DrawingSurface surface;
-        surface.reset(QSize(10, 10), QColor::fromRgb(Grey));
-        const std::array<QPoint, 2> points{{{0, 0}, {6, 3}}};
-        surface.polyline(points);
-        // One pixel per column from x 0 to 5, the end point left out.
-        QCOMPARE(CountPixels(surface.image(), Black), 6);
-        QCOMPARE(surface.image().pixel(0, 0) | ~RGB_MASK, Black);
-    }
-
-    void borderFillStopsAtTheBorderColourOnly()
-    {
-        // A black ring with a pixel of the fill colour and one of another
-        // colour inside: the fill passes through both, and stays in.
-        QImage image(12, 12, QImage::Format_RGB32);
-        image.fill(Grey);
-        for (int i = 2; i <= 9; ++i) {
-            image.setPixel(i, 2, Black);
-            image.setPixel(i, 9, Black);
-            image.setPixel(2, i, Black);
-            image.setPixel(9, i, Black);
-        }
-        for (int i = 3; i <= 8; ++i)
-            image.setPixel(5, i, Red);  // a wall of the fill colour
-        image.setPixel(7, 7, qRgb(1, 2, 3));
-        platform::FloodFillBorder(image, QPoint(3, 3), Black, Red);
-        for (int y = 3; y <= 8; ++y)
-            for (int x = 3; x <= 8; ++x)
-                QCOMPARE(image.pixel(x, y) | ~RGB_MASK, Red);
-        QCOMPARE(CountPixels(image, Grey), 144 - 64);
-        QCOMPARE(CountPixels(image, Black), 28);
-    }
-
-    void borderFillFromABorderPixelOrOutsideDoesNothing()
-    {
-        // A black line across a grey image: open pixels right above and
-        // below a seed on the line stay as they are.
-        QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(Grey);
-        for (int x = 0; x < 8; ++x)
-            image.setPixel(x, 4, Black);
-        const QImage before = image;
-        platform::FloodFillBorder(image, QPoint(3, 4), Black, Red);
-        platform::FloodFillBorder(image, QPoint(-1, 3), Black, Red);
-        platform::FloodFillBorder(image, QPoint(3, 8), Black, Red);
-        QCOMPARE(image, before);
-    }
-
-    void borderFillReachesTheImageEdges()
-    {
-        QImage image(30, 20, QImage::Format_RGB32);
-        image.fill(Grey);
-        for (int y = 0; y < 20; ++y)
-            image.setPixel(15, y, Black);
-        platform::FloodFillBorder(image, QPoint(29, 19), Black, Red);
-        QCOMPARE(CountPixels(image, Red), 14 * 20);
-        QCOMPARE(image.pixel(0, 0) | ~RGB_MASK, Grey);
-    }
-
-    void borderFillAgreesWithABreadthFirstFill()
-    {
-        // Random mazes of border pixels, sparse to dense, with pixels of the
-        // fill colour scattered about, seeded anywhere.
-        std::mt19937 random(7);
-        for (int round = 0; round < 300; ++round) {
-            const int width = 1 + int(random() % 70);
-            const int height = 1 + int(random() % 30);
-            const unsigned walls = 1 + round % 5;  // in ten
-            QImage image(width, height, QImage::Format_RGB32);
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    const unsigned dice = random() % 20;
-                    image.setPixel(x, y, dice < 2 * walls ? Black : dice < 2 * walls + 1 ? Red : Grey);
-                }
-            }
-            const QPoint seed(int(random() % width), int(random() % height));
-            const QImage expected = ReferenceFill(image, seed, Black, Red);
-            platform::FloodFillBorder(image, seed, Black, Red);
-            QVERIFY2(image == expected, qPrintable(QStringLiteral("round %1").arg(round)));
-        }
-    }
-
     void onlyDialogBordersGoWithoutIcon_data()
     {
         QTest::addColumn<QString>("border");

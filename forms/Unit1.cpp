@@ -85,8 +85,8 @@ void TForm1::FormPaint()
 void TForm1::FormMouseMove()
 {
     // Every movement draws the picture again: FormPaint runs on the repaint
-    // asked for here, and movements that arrive before it share it.
-    ui->ClientArea->update(BandPictureBounds);
+    // asked for here, and movements within one frame of the screen share it.
+    ui->ClientArea->updateAtNextFrame(BandPictureBounds);
 }
 
 void TForm1::Button1Click()

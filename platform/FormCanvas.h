@@ -8,6 +8,8 @@
 // drawing stays exact at 96 dpi and crisp, not blurred, at other scales.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/DrawingSurface.h"
@@ -21,6 +23,11 @@ public:
     explicit FormCanvas(QWidget* parent = nullptr);
 
     DrawingSurface& surface() { return surface_; }
+
+    // Asks for a repaint of `area` at the screen's next frame: at once when
+    // the last repaint is a frame or more ago, else when the frame is due.
+    // A mouse moves many times a frame; the screen shows one of them.
+    void updateAtNextFrame(const QRect& area);
 
 signals:
     void paint();
@@ -36,6 +43,9 @@ private:
     void clearSurface();
 
     DrawingSurface surface_;
+    QElapsedTimer sincePaint_;
+    QTimer frameTimer_;
+    QRect dueArea_;
 };
 
 }  // namespace platform

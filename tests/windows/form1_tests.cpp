@@ -75,6 +75,18 @@ QString Texts(const QList<QAction*>& actions)
     return texts.join(u'|');
 }
 
+// Counts the repaints of the widget it watches.
+struct PaintCounter : QObject {
+    int* count;
+    explicit PaintCounter(int* c) : count(c) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++*count;
+        return false;
+    }
+};
+
 }  // namespace
 
 class Form1Tests : public QObject {
@@ -192,16 +204,7 @@ private slots:
     {
         QWidget* client = Form1->centralWidget();
         int paints = 0;
-        struct PaintCounter : QObject {
-            int* count;
-            explicit PaintCounter(int* c) : count(c) {}
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                if (event->type() == QEvent::Paint)
-                    ++*count;
-                return false;
-            }
-        } counter(&paints);
+        PaintCounter counter(&paints);
         client->installEventFilter(&counter);
         for (int i = 0; i < 20; ++i) {
             const int before = paints;
@@ -215,6 +218,37 @@ private slots:
         const QStringList faults =
             PictureFaults(Rendered(client), Form1->devicePixelRatioF(), DialogBackground());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void mouseMovesRepaintAtMostOncePerFrame()
+    {
+        // Movements a millisecond apart, as a fast mouse sends them: the
+        // picture follows them frame by frame, and the last one is shown.
+        QWidget* client = Form1->centralWidget();
+        int paints = 0;
+        PaintCounter counter(&paints);
+        client->installEventFilter(&counter);
+        const qreal frame = 1000 / Form1->screen()->refreshRate();
+        QElapsedTimer clock;
+        clock.start();
+        int moves = 0;
+        while (clock.elapsed() < 300) {
+            QTest::mouseMove(Form1->windowHandle(), client->mapTo(Form1, QPoint(20 + moves % 2, 310)));
+            ++moves;
+            QTest::qWait(1);
+        }
+        const qint64 elapsed = clock.elapsed();
+        const int repaints = paints;
+        QVERIFY2(repaints <= elapsed / frame + 2, qPrintable(QStringLiteral("%1 repaints for %2 movements in %3 ms")
+                                                                 .arg(repaints)
+                                                                 .arg(moves)
+                                                                 .arg(elapsed)));
+        QVERIFY2(repaints >= 5, qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(repaints).arg(elapsed)));
+        // The last movement is not lost, though it may come right after a repaint.
+        const int beforeLast = paints;
+        QTest::mouseMove(Form1->windowHandle(), client->mapTo(Form1, QPoint(30, 310)));
+        QTRY_VERIFY(paints > beforeLast);
+        client->removeEventFilter(&counter);
     }
 
     void pictureSurvivesHidingAndShowing()

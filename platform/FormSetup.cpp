@@ -72,11 +72,22 @@ protected:
                 scrolled_ = true;
                 scrollFocusIntoView();
             }
-        } else if (scrolled_ && watched == form_ && event->type() == QEvent::Resize &&
+        } else if (scrolled_ && watched != form_ && watched != window && event->type() == QEvent::Resize &&
                    form_->size() == placedSize_) {
             // A size this placement asked for arrives from the window manager
-            // after the window was first exposed: the scroll is made again.
-            scrollFocusIntoView();
+            // after the window was first exposed: the scroll is made again,
+            // once the scroll area has laid out its view and scroll bars for
+            // it, which it does with events of its own.
+            if (!rescrollDue_) {
+                rescrollDue_ = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        rescrollDue_ = false;
+                        scrollFocusIntoView();
+                    },
+                    Qt::QueuedConnection);
+            }
         }
         return false;
     }
@@ -135,6 +146,7 @@ private:
         QWidget* focus = form_->focusWidget();
         for (QWidget* w = focus; w && w != form_; w = w->parentWidget()) {
             if (auto* area = qobject_cast<FormScrollArea*>(w)) {
+                area->viewport()->installEventFilter(this);
                 area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
                 area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
                 area->scrollIntoView(focus);
@@ -149,6 +161,7 @@ private:
     QSize placedSize_;
     bool shown_ = false;
     bool scrolled_ = false;
+    bool rescrollDue_ = false;
 };
 
 void SetClientSize(QWidget* form, QSize size, bool fixed)

@@ -161,6 +161,10 @@ private slots:
             frame = Form6->frameGeometry().topLeft();
             outer = Form6->frameGeometry().size();
             focus = QApplication::focusWidget();
+            // The scroll area lays out its view for the last size after the
+            // window has it, with events of its own.
+            const auto viewCorner = [] { return QPoint(Area()->viewport()->width() - 1, Area()->viewport()->height() - 1); };
+            QTRY_COMPARE(ButtonInView().bottomRight(), viewCorner());
             button = ButtonInView();
             view = Area()->viewport()->size();
             Form6->close();

@@ -40,6 +40,7 @@ bench: build ## build and run the benchmarks
 	@./build/default/bench/startup_bench 2>&1 | $(BENCH_NOISE)
 	bash bench/first-frame.sh ./build/default/bench/first_frame
 	bash bench/startup-under-x.sh build/default 21
+	bash bench/repaint-under-x.sh build/default
 
 package: build ## build the Debian package build/default/telwik_*.deb
 	cmake --build --preset default --target package

@@ -97,8 +97,8 @@ void RunImage::fillRect(QRect area, QRgb colour)
         return;
     // Splitting strips costs copies; drawing over what is there costs nothing.
     bool changes = false;
-    for (int strip = stripAt(area.top()); !changes && strip < int(strips_.size()) && strips_[strip].top <= area.bottom();
-         ++strip) {
+    for (int strip = stripAt(area.top());
+         !changes && strip < int(strips_.size()) && strips_[strip].top <= area.bottom(); ++strip) {
         const std::vector<Run>& runs = strips_[strip].runs;
         const int holder = runAt(runs, area.left());
         changes = runs[holder].colour != colour || runEnd(runs, holder) <= area.right();

@@ -239,11 +239,13 @@ private slots:
         }
         const qint64 elapsed = clock.elapsed();
         const int repaints = paints;
-        QVERIFY2(repaints <= elapsed / frame + 2, qPrintable(QStringLiteral("%1 repaints for %2 movements in %3 ms")
-                                                                 .arg(repaints)
-                                                                 .arg(moves)
-                                                                 .arg(elapsed)));
-        QVERIFY2(repaints >= 5, qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(repaints).arg(elapsed)));
+        QVERIFY2(repaints <= elapsed / frame + 2,
+                 qPrintable(QStringLiteral("%1 repaints for %2 movements in %3 ms")
+                                .arg(repaints)
+                                .arg(moves)
+                                .arg(elapsed)));
+        QVERIFY2(repaints >= 5,
+                 qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(repaints).arg(elapsed)));
         // The last movement is not lost, though it may come right after a repaint.
         const int beforeLast = paints;
         QTest::mouseMove(Form1->windowHandle(), client->mapTo(Form1, QPoint(30, 310)));

@@ -163,7 +163,9 @@ private slots:
             focus = QApplication::focusWidget();
             // The scroll area lays out its view for the last size after the
             // window has it, with events of its own.
-            const auto viewCorner = [] { return QPoint(Area()->viewport()->width() - 1, Area()->viewport()->height() - 1); };
+            const auto viewCorner = [] {
+                return QPoint(Area()->viewport()->width() - 1, Area()->viewport()->height() - 1);
+            };
             QTRY_COMPARE(ButtonInView().bottomRight(), viewCorner());
             button = ButtonInView();
             view = Area()->viewport()->size();

@@ -54,7 +54,9 @@ QString ShapeFault(const platform::RunImage& picture)
     const auto& strips = picture.strips();
     for (std::size_t strip = 0; strip < strips.size(); ++strip) {
         if (strip > 0 && strips[strip].runs == strips[strip - 1].runs)
-            return QStringLiteral("strips at rows %1 and %2 are alike").arg(strips[strip - 1].top).arg(strips[strip].top);
+            return QStringLiteral("strips at rows %1 and %2 are alike")
+                .arg(strips[strip - 1].top)
+                .arg(strips[strip].top);
         const auto& runs = strips[strip].runs;
         for (std::size_t run = 1; run < runs.size(); ++run) {
             if (runs[run].colour == runs[run - 1].colour)
@@ -157,7 +159,8 @@ void DrawRandomly(platform::DrawingSurface& surface, unsigned seed)
     for (int i = 0; i < 12; ++i) {
         std::array<QPoint, 5> points;
         for (QPoint& point : points)
-            point = QPoint(int(random() % (size.width() + 20)) - 10, int(random() % (size.height() + 20)) - 10);
+            point =
+                QPoint(int(random() % (size.width() + 20)) - 10, int(random() % (size.height() + 20)) - 10);
         // Mostly level and upright lines, as the windows draw them.
         for (std::size_t p = 1; p < points.size(); ++p) {
             if (random() % 3 == 0)
@@ -326,7 +329,8 @@ private slots:
         platform::FormCanvas canvas;
         canvas.resize(237, 131);
         unsigned seed = 1;
-        connect(&canvas, &platform::FormCanvas::paint, &canvas, [&] { DrawRandomly(canvas.surface(), seed); });
+        connect(&canvas, &platform::FormCanvas::paint, &canvas,
+                [&] { DrawRandomly(canvas.surface(), seed); });
         canvas.show();
         QVERIFY(QTest::qWaitForWindowExposed(&canvas));
         const qreal scale = canvas.devicePixelRatioF();
@@ -358,21 +362,23 @@ private slots:
                 QPainter painter(&shown);
                 surface.paint(painter, area);
                 painter.end();
-                const QRect touched = QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale).toAlignedRect();
+                const QRect touched =
+                    QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale).toAlignedRect();
                 for (int y = 0; y < shown.height(); ++y) {
                     for (int x = 0; x < shown.width(); ++x) {
                         const QRgb pixel = shown.pixel(x, y);
                         if (pixel == expected.pixel(x, y) || (pixel == Unpainted && !touched.contains(x, y)))
                             continue;
-                        QFAIL(qPrintable(QStringLiteral("scale %1, area %2,%3 %4x%5: device pixel (%6,%7) is %8")
-                                             .arg(scale)
-                                             .arg(area.x())
-                                             .arg(area.y())
-                                             .arg(area.width())
-                                             .arg(area.height())
-                                             .arg(x)
-                                             .arg(y)
-                                             .arg(pixel, 0, 16)));
+                        QFAIL(qPrintable(
+                            QStringLiteral("scale %1, area %2,%3 %4x%5: device pixel (%6,%7) is %8")
+                                .arg(scale)
+                                .arg(area.x())
+                                .arg(area.y())
+                                .arg(area.width())
+                                .arg(area.height())
+                                .arg(x)
+                                .arg(y)
+                                .arg(pixel, 0, 16)));
                     }
                 }
             }

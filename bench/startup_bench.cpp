@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "BarePrograms.h"
 #include "forms/Program.h"
 #include "forms/Unit1.h"
 
@@ -48,15 +49,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-        const QRgb cells[] = {qRgb(255, 0, 0), qRgb(0, 128, 0), qRgb(255, 255, 0), qRgb(0, 0, 255),
-                              qRgb(255, 255, 255)};
-        for (int i = 0; i < 5; ++i)
-            painter.fillRect(51 + 90 * i, 151, 89, 109, QColor::fromRgb(cells[i]));
-        painter.setPen(Qt::black);
-        painter.drawRect(50, 150, 450, 110);
-        for (int x = 140; x < 500; x += 90)
-            painter.drawLine(x, 150, x, 260);
+        PaintPlainPicture(painter, rect(), palette().color(QPalette::Window));
     }
 };
 

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QtTest>
 
-#include <array>
 
 #include "WindowTesting.h"
 #include "platform/AccessKeys.h"

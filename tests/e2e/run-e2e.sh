@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The end-to-end test: the built program in a private X session with a window
-# manager and a session bus of its own, driven from outside.
+# manager and a session bus of its own (with-x-session.sh), driven from
+# outside.
 #   run-e2e.sh PROGRAM ARTIFACT_DIR [unittest arguments]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,5 +30,5 @@ export LC_ALL=C.UTF-8
 # A Polish keyboard, as the program's users have: xdotool then types "ą" and
 # "ż" with AltGr from the keymap, where with another keymap it would remap a
 # key for each such letter and now and then lose one.
-exec "$here/../x11/with-x-session.sh" bash -c 'setxkbmap pl && exec dbus-run-session -- "$@"' _ \
+exec "$here/../x11/with-x-session.sh" bash -c 'setxkbmap pl && exec "$@"' _ \
     "$python" "$here/telwik_e2e.py" "$program" "$artifacts" "$@"

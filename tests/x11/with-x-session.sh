@@ -2,11 +2,14 @@
 # SPDX-License-Identifier: MIT
 # Runs a command in a private X session of its own: an Xvfb server of
 # 1280 x 1024 with the openbox window manager, so that windows are framed,
-# placed and activated as on a desktop. Everything started here ends with it.
+# placed and activated as on a desktop, and a D-Bus session bus of its own,
+# as a desktop session has (without one, libdbus tries to start a bus itself
+# and, where it cannot, leaves what it allocated for that behind at exit).
+# Everything started here ends with it.
 #   with-x-session.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
 
-for tool in Xvfb openbox xprop; do
+for tool in Xvfb openbox xprop dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "with-x-session: $tool is missing (make deps installs it)" >&2; exit 1; }
 done
 
@@ -43,4 +46,4 @@ done
 
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
-"$@"
+dbus-run-session -- "$@"

@@ -37,6 +37,11 @@ bool WhileModal(QDialog* dialog, const std::function<void()>& show, const std::f
     return wasModal;
 }
 
+bool WaitForActive(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
 QImage Rendered(QWidget* widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -16,16 +16,19 @@
 namespace platform {
 namespace {
 
-Qt::WindowFlags FlagsForBorder(const QString& borderStyle, Qt::WindowFlags current)
+// A window with an owner is a dialog to the window system: only then does Qt
+// tell an X11 window manager whose it is (WM_TRANSIENT_FOR).
+Qt::WindowFlags FlagsForBorder(const QString& borderStyle, bool owned, Qt::WindowFlags current)
 {
     constexpr Qt::WindowFlags titleBar =
         Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags type = owned ? Qt::Dialog : Qt::Window;
     if (borderStyle == u"dialog")
         return Qt::Dialog | titleBar | Qt::MSWindowsFixedSizeDialogHint;
     if (borderStyle == u"sizeable")
-        return Qt::Window | titleBar | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+        return type | titleBar | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
     if (borderStyle == u"single")
-        return Qt::Window | titleBar | Qt::WindowMinimizeButtonHint;
+        return type | titleBar | Qt::WindowMinimizeButtonHint;
     Q_ASSERT_X(borderStyle.isEmpty(), "SetUpForm", "unknown borderStyle");
     return current;
 }
@@ -69,7 +72,7 @@ void SetUpForm(QWidget* form)
 {
     const QString borderStyle = form->property("borderStyle").toString();
     const bool fixed = borderStyle != u"sizeable";
-    form->setWindowFlags(FlagsForBorder(borderStyle, form->windowFlags()));
+    form->setWindowFlags(FlagsForBorder(borderStyle, form->parentWidget() != nullptr, form->windowFlags()));
     if (borderStyle == u"dialog")
         form->setWindowIcon(BlankIcon());
     ApplyFormDesign(form);

@@ -11,7 +11,7 @@ packages=(
     libgtest-dev libbenchmark-dev      # model tests and benchmarks
     fonts-liberation2                  # stands in for "MS Sans Serif"
     fonts-dejavu-core                  # a proportional "sans-serif" for the menu bar
-    xvfb openbox x11-utils             # window tests in a real X session
+    xvfb openbox x11-utils wmctrl      # window tests in a real X session
     xdotool imagemagick x11-xkb-utils  # keys, clicks and screenshots there
     dbus at-spi2-core python3-pyatspi  # what a screen reader sees
     locales                            # the Polish locale of the tests

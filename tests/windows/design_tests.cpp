@@ -120,7 +120,8 @@ private slots:
 
         QStringList faults;
         for (const Binding& binding : design.bindings) {
-            const QString what = binding.sender + QStringLiteral(" -> ") + binding.handlers.join(QLatin1Char(' '));
+            const QString what =
+                binding.sender + QStringLiteral(" -> ") + binding.handlers.join(QLatin1Char(' '));
             if (binding.handlers.size() != 1)
                 faults << what + QStringLiteral(": not exactly one slot");
             else if (binding.receiver != design.windowClass)

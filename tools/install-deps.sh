@@ -18,6 +18,7 @@ packages=(
     locales                            # the Polish locale of the tests
     desktop-file-utils appstream       # checks of the desktop entry and metainfo
     dpkg-dev file                      # the Debian package's dependencies (dpkg-shlibdeps)
+    lintian                            # the Debian package checked as Debian checks its own
 )
 
 missing=()

@@ -45,6 +45,10 @@ expected=(
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     usr/share/doc/telwik/copyright
+    usr/share/doc/telwik/changelog.gz
+    usr/share/man/man1/telwik.1.gz
+    usr/share/man/pl/man1/telwik.1.gz
+    usr/share/lintian/overrides/telwik
 )
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")

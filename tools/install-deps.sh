@@ -8,6 +8,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make                     # the build
+    clang-format                       # the format check of make test
     qt6-base-dev qt6-base-dev-tools    # Qt 6 Widgets, moc, uic, rcc
     qt6-translations-l10n              # Qt's own texts in Polish
     libgtest-dev libbenchmark-dev      # model tests and benchmarks

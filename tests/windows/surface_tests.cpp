@@ -51,18 +51,27 @@ platform::RunImage FromImage(const QImage& image)
 // What keeps showing cheap: no two neighbouring strips, nor runs, alike.
 QString ShapeFault(const platform::RunImage& picture)
 {
-    const auto& strips = picture.strips();
-    for (std::size_t strip = 0; strip < strips.size(); ++strip) {
+    struct Strip {
+        int top;
+        QList<std::pair<int, QRgb>> runs;  // left and colour
+    };
+    QList<Strip> strips;
+    picture.forEachRun(picture.rect(), [&strips](QRect run, QRgb colour) {
+        if (strips.isEmpty() || strips.back().top != run.top())
+            strips.append(Strip{run.top(), {}});
+        strips.back().runs.append({run.left(), colour});
+    });
+    for (qsizetype strip = 0; strip < strips.size(); ++strip) {
         if (strip > 0 && strips[strip].runs == strips[strip - 1].runs)
             return QStringLiteral("strips at rows %1 and %2 are alike")
                 .arg(strips[strip - 1].top)
                 .arg(strips[strip].top);
         const auto& runs = strips[strip].runs;
-        for (std::size_t run = 1; run < runs.size(); ++run) {
-            if (runs[run].colour == runs[run - 1].colour)
+        for (qsizetype run = 1; run < runs.size(); ++run) {
+            if (runs[run].second == runs[run - 1].second)
                 return QStringLiteral("runs at %1 and %2 of row %3 are alike")
-                    .arg(runs[run - 1].left)
-                    .arg(runs[run].left)
+                    .arg(runs[run - 1].first)
+                    .arg(runs[run].first)
                     .arg(strips[strip].top);
         }
     }

@@ -32,7 +32,7 @@ class QWindow;
 namespace windowtesting {
 
 // A text for the event log: short, every character readable.
-QString Shown(const QString& text);
+QString LogText(const QString& text);
 
 // An object's name, or its class where it has none.
 QString Name(const QObject* object);

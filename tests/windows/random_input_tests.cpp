@@ -31,8 +31,8 @@
 #include "platform/BandList.h"
 #include "platform/DecimalSeparator.h"
 
+using windowtesting::LogText;
 using windowtesting::Name;
-using windowtesting::Shown;
 
 namespace {
 
@@ -133,12 +133,12 @@ private:
         for (auto it = texts_.cbegin(); it != texts_.cend(); ++it) {
             if (it.key()->text() != it.value())
                 return person_.fail(QStringLiteral("%1 shows %2 instead of %3")
-                                        .arg(Name(it.key()), Shown(it.key()->text()), Shown(it.value())));
+                                        .arg(Name(it.key()), LogText(it.key()->text()), LogText(it.value())));
         }
         for (const platform::BandList* list : bandLists_) {
             if (!ShowsEntryOrNothing(list))
                 return person_.fail(QStringLiteral("%1 shows %2 but has entry %3 selected")
-                                        .arg(Name(list), Shown(list->currentText()))
+                                        .arg(Name(list), LogText(list->currentText()))
                                         .arg(list->currentIndex()));
         }
     }
@@ -160,7 +160,7 @@ private:
             shownPositions << QString::number(position);
         person_.remember(
             QStringLiteral("   (OK on %1 with positions %2, separator %3)")
-                .arg(Name(page), shownPositions.join(u' '), Shown(QString::fromStdString(separator))));
+                .arg(Name(page), shownPositions.join(u' '), LogText(QString::fromStdString(separator))));
         if (everyBand != reading.has_value())
             person_.fail(QStringLiteral("%1 has no reading for positions %2")
                              .arg(Name(page), shownPositions.join(u' ')));
@@ -177,7 +177,7 @@ private:
             texts_[label] = QString::fromStdString(text);
             if (label->text() != texts_[label])
                 person_.fail(QStringLiteral("%1 shows %2 after OK, not %3")
-                                 .arg(Name(label), Shown(label->text()), Shown(texts_[label])));
+                                 .arg(Name(label), LogText(label->text()), LogText(texts_[label])));
         }
     }
 

@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QInputMethodEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -736,7 +737,7 @@ void RandomPerson::changeLocale()
 void RandomPerson::releaseMouse()
 {
     for (QWidget* window : visibleWindows()) {
-        if (window->windowHandle()->isVisible() && QTestPrivate::qtestMouseButtons != Qt::NoButton) {
+        if (window->windowHandle()->isVisible() && buttonsHeld_ != Qt::NoButton) {
             QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
                                 window->mapFromGlobal(QCursor::pos()));
             return;
@@ -774,6 +775,13 @@ QString RandomPerson::lastEvents() const
 
 bool RandomPerson::eventFilter(QObject* watched, QEvent* event)
 {
+    // The buttons held as the windows last saw them, for releaseMouse: a
+    // press that starts a loop of its own returns only when the loop ends.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+         type == QEvent::MouseButtonDblClick) &&
+        watched->isWindowType())
+        buttonsHeld_ = static_cast<QMouseEvent*>(event)->buttons();
     if (event->type() == QEvent::Show && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->isWindow() && windows_.contains(static_cast<QWidget*>(watched))) {
         ++showings_[watched->objectName()];

@@ -131,6 +131,7 @@ private:
     qsizetype nextAction_ = 0;
     QList<QWidget*> driving_;
     QWidget* resized_ = nullptr;
+    Qt::MouseButtons buttonsHeld_;
 
     QMap<QString, int> showings_;
     int restarts_ = 0;

@@ -40,13 +40,6 @@ using windowtesting::BandCodePage;
 using windowtesting::BandCodePages;
 using windowtesting::ShowsEntryOrNothing;
 
-QList<platform::BandList*> BandsOfPage(const QWidget* page)
-{
-    QList<platform::BandList*> bands = page->findChildren<platform::BandList*>();
-    std::sort(bands.begin(), bands.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
-    return bands;
-}
-
 // What the windows must keep, checked after every event of `person`.
 class WindowWatch : public QObject {
 public:
@@ -149,8 +142,9 @@ private:
     {
         QWidget* page = windowtesting::Child<QPushButton>(Form7, labels.ok)->parentWidget();
         std::vector<int> positions;
-        for (const platform::BandList* band : BandsOfPage(page))
-            positions.push_back(band->currentIndex());
+        for (const QString& band : labels.lists)
+            positions.push_back(
+                windowtesting::Child<platform::BandList>(Form7, qPrintable(band))->currentIndex());
         const bool everyBand = std::find(positions.begin(), positions.end(), -1) == positions.end();
         ++(everyBand ? oksWithEveryBand_ : oksWithBandMissing_);
         const std::string& separator = platform::DecimalSeparator();

@@ -71,10 +71,7 @@ private slots:
         QVERIFY(found);
     }
 
-    void cleanupTestCase()
-    {
-        DestroyForms();
-    }
+    void cleanupTestCase() { DestroyForms(); }
 };
 
 QTEST_MAIN(StartupTests)

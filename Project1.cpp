@@ -6,10 +6,13 @@
 
 #include "forms/Program.h"
 #include "forms/Unit1.h"
+#include "platform/DisplayConnection.h"
 
 int main(int argc, char* argv[])
 {
+    platform::DisplayConnection display(argc, argv);
     QApplication app(argc, argv);
+    display.connected();
     InitialiseProgram(app);
     CreateForms();
     Form1->show();

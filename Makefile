@@ -17,7 +17,7 @@ BENCH_NOISE := sed -e '/This plugin does not support propagateSizeHints()/d' \
 	-e '/^QStandardPaths: XDG_RUNTIME_DIR not set/d' \
 	-e '/^\*\*\*WARNING\*\*\* Library was built as DEBUG/d'
 
-.PHONY: help deps build run test bench package install build-asan test-asan clean
+.PHONY: help deps build run test bench format package install build-asan test-asan clean
 
 help: ## list the targets
 	@awk -F ':.*## ' '/^[a-z-]+:.*## / { printf "  make %-10s %s\n", $$1, $$2 }' $(MAKEFILE_LIST)
@@ -41,6 +41,9 @@ bench: build ## build and run the benchmarks
 	bash bench/first-frame.sh ./build/default/bench/first_frame
 	bash bench/startup-under-x.sh build/default 21
 	bash bench/repaint-under-x.sh build/default
+
+format: deps ## format every C++ file that drifts from .clang-format
+	@bash tools/check-format.sh --fix
 
 package: build ## build the Debian package build/default/telwik_*.deb
 	cmake --build --preset default --target package

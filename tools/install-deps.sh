@@ -7,6 +7,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make                     # the build
+    clang-format                       # the format check of make test
     qt6-base-dev qt6-base-dev-tools    # Qt 6 Widgets, moc, uic, rcc
     libgtest-dev libbenchmark-dev      # model tests and benchmarks
     fonts-liberation2                  # stands in for "MS Sans Serif"

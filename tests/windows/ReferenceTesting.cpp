@@ -168,12 +168,12 @@ QStringList FocusTakers(QWidget* chart)
     return names;
 }
 
-QString EnterClosesEscapeDoesNot(QDialog* chart)
+QString EnterClosesEscapeDoesNot(QDialog* chart, const windowtesting::EnterKey& enter)
 {
     QString fault;
     const bool modal = windowtesting::WhileModal(
         chart, [chart] { chart->exec(); },
-        [chart, &fault] {
+        [chart, &enter, &fault] {
             if (!QTest::qWaitForWindowActive(chart)) {
                 fault = QStringLiteral("never active");
                 return;
@@ -188,9 +188,9 @@ QString EnterClosesEscapeDoesNot(QDialog* chart)
                 fault = QStringLiteral("Escape closed it");
                 return;
             }
-            QTest::keyClick(focus, Qt::Key_Return);
+            windowtesting::PressEnter(focus, enter);
             if (chart->isVisible())
-                fault = QStringLiteral("Enter left it open");
+                fault = QString::fromUtf8(enter.name) + QStringLiteral(" left it open");
         });
     if (!modal && fault.isEmpty())
         fault = QStringLiteral("not shown modally");

@@ -51,6 +51,11 @@ bool WhileModal(QDialog* dialog, const std::function<void()>& show, const std::f
     return wasModal;
 }
 
+void PressEnter(QWidget* widget, const EnterKey& enter)
+{
+    QTest::keyClick(widget, enter.key, enter.modifiers);
+}
+
 QImage Rendered(QWidget* widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);

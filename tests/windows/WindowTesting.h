@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QMetaType>
 #include <QTimer>
 #include <QWidget>
 
@@ -44,7 +45,23 @@ QImage Rendered(QWidget* widget);
 // text per fault, empty when every label and control fits.
 QStringList LayoutFaults(QWidget* window);
 
+// One of the keyboard's two Enter keys: Return on the main block, or Enter on
+// the keypad, which Qt sends with Qt::KeypadModifier. Every Enter rule of the
+// windows holds for both, and its test has a row for each.
+struct EnterKey {
+    const char* name = "";
+    Qt::Key key = Qt::Key_Return;
+    Qt::KeyboardModifiers modifiers;
+};
+inline const EnterKey EnterKeys[] = {{"Enter", Qt::Key_Return, Qt::NoModifier},
+                                     {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+
+// Presses `enter` on `widget`.
+void PressEnter(QWidget* widget, const EnterKey& enter);
+
 }  // namespace windowtesting
+
+Q_DECLARE_METATYPE(windowtesting::EnterKey)
 
 namespace windowtesting {
 

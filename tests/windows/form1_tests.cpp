@@ -339,6 +339,7 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::newRow("button") << "button";
         QTest::newRow("Enter on the button") << "enter";
+        QTest::newRow("keypad Enter on the button") << "keypad enter";
         QTest::newRow("menu") << "menu";
         QTest::newRow("close box") << "close box";
     }
@@ -354,6 +355,9 @@ private slots:
             } else if (way == "enter") {
                 close->setFocus();
                 QTest::keyClick(close, Qt::Key_Return);
+            } else if (way == "keypad enter") {
+                close->setFocus();
+                QTest::keyClick(close, Qt::Key_Enter, Qt::KeypadModifier);
             } else if (way == "menu") {
                 Form1->findChild<QAction*>(QStringLiteral("Zamknij2"))->trigger();
             } else {

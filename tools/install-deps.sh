@@ -19,6 +19,7 @@ packages=(
     xvfb openbox x11-utils wmctrl      # window tests in a real X session
     xdotool imagemagick x11-xkb-utils  # keys, clicks and screenshots there
     dbus at-spi2-core python3-pyatspi  # what a screen reader sees
+    dbus-x11                           # dbus-launch, which a program without a session bus would start
     locales                            # the Polish locale of the tests
     desktop-file-utils appstream       # checks of the desktop entry and metainfo
     dpkg-dev file                      # the Debian package's dependencies (dpkg-shlibdeps)

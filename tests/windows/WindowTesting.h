@@ -28,6 +28,12 @@ T* Child(QWidget* window, const char* name)
 // for one) fails the calling test.
 void StartProgram();
 
+// Frees every window and creates them again as StartProgram does, showing
+// the main window again if it was shown: for a test of what a window does
+// when it is first shown, whatever ran before it. False if the main window
+// did not become active again.
+[[nodiscard]] bool RestartProgram();
+
 // Runs `whileShown` once `dialog`, shown modally by `show`, is up; it must
 // close the dialog. Returns true if the dialog was the active modal window.
 bool WhileModal(QDialog* dialog, const std::function<void()>& show, const std::function<void()>& whileShown);

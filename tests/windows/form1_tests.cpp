@@ -118,7 +118,8 @@ private slots:
 
     void firstActivationFocusesButton1()
     {
-        // Runs first: the window has just been shown for the first time.
+        // A main window of its own, shown for the first time.
+        QVERIFY(windowtesting::RestartProgram());
         QCOMPARE(Form1->focusWidget(), child<QPushButton>("Button1"));
     }
 

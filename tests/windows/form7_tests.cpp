@@ -174,7 +174,8 @@ private slots:
 
     void firstShowing()
     {
-        // Runs first: the window has never been shown.
+        // A band-code window of its own, never shown before.
+        QVERIFY(windowtesting::RestartProgram());
         whileOpen([] {
             QCOMPARE(Form7->windowTitle(), QStringLiteral("Telwik"));
             QCOMPARE(Form7->size(), QSize(644, 446));
@@ -225,6 +226,8 @@ private slots:
 
     void design_data()
     {
+        // The window as designed, whatever the tests before have shown in it.
+        QVERIFY(windowtesting::RestartProgram());
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QPoint>("pos");

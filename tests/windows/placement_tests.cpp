@@ -30,6 +30,12 @@ bool UnderX11()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+// The test session's window manager, as with-x-session.sh names it.
+bool UnderIcewm()
+{
+    return qgetenv("TELWIK_WINDOW_MANAGER") == "icewm";
+}
+
 // Runs a tool of the X session; false, with a warning, if it fails.
 bool Run(const QString& tool, const QStringList& arguments)
 {
@@ -169,6 +175,9 @@ private slots:
             QTRY_VERIFY(Form6->isMaximized() && Form6->width() > normal.width());
             RequestMaximised(Form6, false);
             QTRY_VERIFY(!Form6->isMaximized());
+            if (UnderIcewm())
+                QEXPECT_FAIL("", "icewm restores a window mapped again and maximised to its maximised size",
+                             Abort);
             QTRY_COMPARE(Form6->size(), normal);
             QVERIFY(Form6->frameGeometry().top() >= Form6->screen()->availableGeometry().top());
             Form6->close();
@@ -255,6 +264,8 @@ private slots:
             Form7->windowHandle()->showMinimized();
             QTRY_VERIFY(Form7->isMinimized());
             RequestActive(Form1);
+            if (UnderIcewm())
+                QEXPECT_FAIL("", "icewm does not activate a window whose modal window is minimised", Abort);
             QTRY_VERIFY(!Form7->isMinimized());
             QTRY_COMPARE(QApplication::activeWindow(), Form7);
             Form7->close();

@@ -117,6 +117,10 @@ private slots:
     {
         QPoint target;
         QCOMPARE(showWith([&] {
+                     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+                         AboutBox->close();
+                         QSKIP("the compositor places every window under Wayland");
+                     }
                      // Centred on the frame the window system gave it.
                      const QRect screen = AboutBox->screen()->availableGeometry();
                      QTRY_VERIFY(qAbs(AboutBox->frameGeometry().center().x() - screen.center().x()) <= 1 &&

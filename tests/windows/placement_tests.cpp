@@ -30,6 +30,11 @@ bool UnderX11()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+bool UnderWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // The test session's window manager, as with-x-session.sh names it.
 bool UnderIcewm()
 {
@@ -179,7 +184,8 @@ private slots:
                 QEXPECT_FAIL("", "icewm restores a window mapped again and maximised to its maximised size",
                              Abort);
             QTRY_COMPARE(Form6->size(), normal);
-            QVERIFY(Form6->frameGeometry().top() >= Form6->screen()->availableGeometry().top());
+            if (!UnderWayland())  // where positions are the compositor's
+                QVERIFY(Form6->frameGeometry().top() >= Form6->screen()->availableGeometry().top());
             Form6->close();
         });
     }
@@ -195,6 +201,10 @@ private slots:
 
     void fixedWindowsNeverMaximise()
     {
+        if (UnderWayland())
+            QSKIP(
+                "Qt 6.4 asks the compositor to maximise a fixed window, then keeps its size: a protocol "
+                "error");
         QFETCH(QString, entry);
         const auto check = [](QWidget* window) {
             const QSize size = window->frameGeometry().size();
@@ -260,6 +270,8 @@ private slots:
 
     void minimisedModalWindowComesBackWithItsOwner()
     {
+        if (UnderWayland())
+            QSKIP("a minimised window cannot be brought back by its client under Wayland");
         WhileShown(Form7, "Kodliterowy1", [] {
             Form7->windowHandle()->showMinimized();
             QTRY_VERIFY(Form7->isMinimized());

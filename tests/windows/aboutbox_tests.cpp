@@ -115,12 +115,10 @@ private slots:
 
     void opensCentredThenWhereItWasLeft()
     {
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            QSKIP("the compositor places every window under Wayland");
         QPoint target;
         QCOMPARE(showWith([&] {
-                     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-                         AboutBox->close();
-                         QSKIP("the compositor places every window under Wayland");
-                     }
                      // Centred on the frame the window system gave it.
                      const QRect screen = AboutBox->screen()->availableGeometry();
                      QTRY_VERIFY(qAbs(AboutBox->frameGeometry().center().x() - screen.center().x()) <= 1 &&

@@ -15,6 +15,7 @@
 
 #include "platform/FormDesign.h"
 #include "platform/FormScrollArea.h"
+#include "platform/MenuBarFocus.h"
 
 namespace platform {
 namespace {
@@ -232,6 +233,8 @@ void SetUpForm(QWidget* form)
             button->setAutoDefault(false);
     }
     NameBuddies(form);
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(form))
+        KeepFocusOffMenuBar(mainWindow);
 }
 
 }  // namespace platform

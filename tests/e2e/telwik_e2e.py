@@ -428,6 +428,25 @@ class MainWindow(Session):
         click(again["x"] + again["width"] - 10, again["y"] + 10)
         wait_for(lambda: visible_window("O programie") is None, "the close box to close the About box")
 
+    def test_focus_back_on_the_button_whatever_was_done_with_the_menu_bar(self):
+        """A click on "Plik" and Escape leave the menu bar highlighted; a window
+        opened from it by access keys and closed gives the focus back to OK."""
+        bar = find(self.main, "menu bar")
+        click(*centre(next(i for i in find_all(bar, "menu item", "Plik"))))
+        wait_for(lambda: self.open_popup("Plik"), "the menu 'Plik' to open")
+        keys("Escape")
+        wait_for(lambda: self.open_popup("Plik") is None, "the menu 'Plik' to close")
+        self.open_menu("alt+p", "Plik")
+        keys("w")
+        wait_for(lambda: top_window("Wartosci barw"), "the colour-values window")
+        wait_for(lambda: focused_name(top_window("Wartosci barw")) == "Zamknij", "the focus on Zamknij")
+        keys("Return")
+        self.closed("Wartosci barw")
+        keys("Return")  # presses OK
+        wait_for(lambda: top_window("Telwik"), "Enter to open the band-code window")
+        self.click_close_box(wait_for(lambda: visible_window("Telwik"), "the band-code window on screen"))
+        self.closed("Telwik")
+
     def _centred(self, window):
         client, frame = window_info(window)
         cx = frame["x"] + (frame["width"] - 1) / 2

@@ -13,6 +13,7 @@
 #include "forms/Unit5.h"
 #include "forms/Unit6.h"
 #include "forms/Unit7.h"
+#include "platform/Accessibility.h"
 #include "platform/DecimalSeparator.h"
 
 void InitialiseProgram(QApplication& app)
@@ -25,6 +26,7 @@ void InitialiseProgram(QApplication& app)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.telwik"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/telwik.xpm")));
     platform::FollowDecimalSeparator(&app);
+    platform::InstallAccessibleInterfaces();
 }
 
 void CreateForms()

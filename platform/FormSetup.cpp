@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include "platform/Accessibility.h"
 #include "platform/FormDesign.h"
 #include "platform/FormScrollArea.h"
 #include "platform/MenuBarFocus.h"
@@ -233,6 +234,7 @@ void SetUpForm(QWidget* form)
             button->setAutoDefault(false);
     }
     NameBuddies(form);
+    NameUnnamedControls(form);
     if (auto* mainWindow = qobject_cast<QMainWindow*>(form))
         KeepFocusOffMenuBar(mainWindow);
 }

@@ -570,6 +570,80 @@ class ReferenceWindows(Session):
         self.closed("Pomoc")
 
 
+class ScreenReader(Session):
+    """What a screen reader hears: every control named, the charts as tables."""
+
+    def nameless(self, window):
+        """Controls that take the focus or hold text and have no name, on
+        every page, shown or not."""
+        found = []
+        for node in descendants(window):
+            try:
+                role, state = node.getRoleName(), node.getState()
+            except Exception:
+                continue
+            holds_text = role in ("text", "entry", "password text")
+            if (holds_text or state.contains(pyatspi.STATE_FOCUSABLE)) and not node.name.strip():
+                found.append(f"{role} in {window.name!r}")
+        return found
+
+    def test_every_control_is_named(self):
+        nameless = self.nameless(self.main)
+        opened = [(menu, key, title) for menu, key, title, *_ in self.WINDOWS]
+        opened += [("Plik", "t", "Telwik"), ("Pomoc", "o", "O programie")]
+        for menu, key, title in opened:
+            with self.subTest(window=title):
+                window, window_id = self.open_from_menu(menu, key, title)
+                nameless += self.nameless(window)
+                self.click_close_box(window_id)
+                self.closed(title)
+        self.assertEqual(nameless, [])
+
+    def test_colour_chart_read_as_a_table(self):
+        window, window_id = self.open_from_menu("Plik", "w", "Wartosci barw")
+        table = find(window, "table", "Wartosci barw").queryTable()
+        self.assertEqual((table.nRows, table.nColumns), (13, 4))
+        headings = [table.getColumnHeader(c).name for c in range(table.nColumns)]
+        self.assertEqual(headings, ["Cyfry znaczące", "Mnożnik", "Tolerancja", "Wspólczynnik temperaturowy"])
+        rows = [table.getRowHeader(r).name for r in range(table.nRows)]
+        self.assertEqual(rows[4], "Czerwony")
+        self.assertEqual(len(set(rows)), 13)
+        # Along the red row, then down the tolerance column.
+        self.assertEqual([table.getAccessibleAt(4, c).name for c in range(4)], ["2", "*10^2", "+/-2%", "+/-50"])
+        column = [table.getAccessibleAt(r, 2) for r in range(13)]
+        self.assertEqual([cell.name if cell else None for cell in column][4:7], ["+/-2%", "+/-15%", None])
+        cell = table.getAccessibleAt(4, 0)
+        self.assertEqual(cell.getRoleName(), "table cell")
+        self.assertEqual((table.getRowAtIndex(table.getIndexAt(4, 0)), table.getColumnAtIndex(table.getIndexAt(4, 0))),
+                         (4, 0))
+        self.click_close_box(window_id)
+        self.closed("Wartosci barw")
+
+    def test_series_cells_out_of_view_are_not_showing(self):
+        window, window_id = self.open_from_menu("Plik", "a", "Tabele ciągów")
+        wait_for(lambda: find(window, "push button", "Zamknij"), "Zamknij in view")
+        table_node = next(n for n in descendants(window) if n.getRoleName() == "table")
+        table = table_node.queryTable()
+        client, _ = window_info(window_id)
+        bars = [extents(b) for b in find_all(window, "scroll bar")]
+        view_right = client["x"] + client["width"] - min((w for x, y, w, h in bars if h > w), default=0)
+        view_bottom = client["y"] + client["height"] - min((h for x, y, w, h in bars if w > h), default=0)
+        shown = hidden = 0
+        for row in range(0, table.nRows, 3):
+            for column in range(table.nColumns):
+                cell = table.getAccessibleAt(row, column)
+                if cell is None:
+                    continue
+                x, y, w, h = extents(cell)
+                in_view = x < view_right and x + w > client["x"] and y < view_bottom and y + h > client["y"]
+                self.assertEqual(showing(cell), in_view, f"{cell.name!r} at {x},{y}")
+                shown += in_view
+                hidden += not in_view
+        self.assertTrue(shown and hidden, (shown, hidden))
+        self.click_close_box(window_id)
+        self.closed("Tabele ciągów")
+
+
 class Keyboard(Session):
     """Everything reachable with the keyboard alone, in the designed order."""
 

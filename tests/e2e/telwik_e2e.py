@@ -178,14 +178,30 @@ def labelled_by(node):
 
 def label_right_of(window, caption, offset):
     """The label on the caption's line, `offset` pixels right of it, as the
-    design places result labels beside their captions."""
-    anchor = find(window, "label", caption)
-    ax, ay, _, _ = extents(anchor)
+    design places result labels beside their captions (and names them by
+    those captions)."""
+    named = find_all(window, "label", caption)
+    if not named:
+        return None
+    ax, ay, _, _ = min((extents(node) for node in named), key=lambda box: box[0])
     for node in find_all(window, "label"):
         x, y, _, _ = extents(node)
         if x == ax + offset and y == ay:
             return node
     return None
+
+
+def shown_text(node):
+    """What a label shows: its text, which for a result label is not its name."""
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return node.name
+
+
+def find_any(root, role, name):
+    """The first node of that role and name, shown or scrolled out of view."""
+    return next((node for node in descendants(root) if node.getRoleName() == role and node.name == name), None)
 
 
 def dump(root, depth=0):
@@ -290,7 +306,7 @@ class Session(unittest.TestCase):
 
     def wait_result(self, window, caption, offset, text):
         wait_for(lambda: label_right_of(window, caption, offset) is not None
-                 and label_right_of(window, caption, offset).name == text,
+                 and shown_text(label_right_of(window, caption, offset)) == text,
                  f"{text!r} beside {caption!r}")
 
     def pick_with_mouse(self, window, list_index, entry):
@@ -530,7 +546,7 @@ class ReferenceWindows(Session):
         # It first opens scrolled so that its button shows.
         self.assertTrue(client["x"] <= bx and bx + bw <= client["x"] + client["width"] and
                         client["y"] <= by and by + bh <= client["y"] + client["height"], "Zamknij not in view")
-        heading = find(window, "label", "E6")
+        heading = find_any(window, "table column header", "E6")
         before = extents(heading)
         # The ruling is drawn on the scrolled content: its origin is where
         # the content is, found by the heading E6 designed at 96, 16.
@@ -543,12 +559,12 @@ class ReferenceWindows(Session):
         bar = [b for b in find_all(window, "scroll bar") if extents(b)[3] > extents(b)[2]][0]
         x, y, w, h = extents(bar)
         click(x + w // 2, y + 20)
-        wait_for(lambda: extents(find(window, "label", "E6")) != before, "the table to scroll")
-        scrolled = extents(find(window, "label", "E6"))
+        wait_for(lambda: extents(find_any(window, "table column header", "E6")) != before, "the table to scroll")
+        scrolled = extents(find_any(window, "table column header", "E6"))
         self.click_close_box(window_id)
         self.closed("Tabele ciągów")
         window, window_id = self.open_from_menu("Plik", "a", "Tabele ciągów")
-        self.assertEqual(extents(find(window, "label", "E6")), scrolled)
+        self.assertEqual(extents(find_any(window, "table column header", "E6")), scrolled)
         self.click_close_box(window_id)
         self.closed("Tabele ciągów")
 

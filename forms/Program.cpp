@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 #include <initializer_list>
 
@@ -15,6 +16,7 @@
 #include "forms/Unit7.h"
 #include "platform/Accessibility.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/ToolkitTranslation.h"
 
 void InitialiseProgram(QApplication& app)
 {
@@ -27,17 +29,23 @@ void InitialiseProgram(QApplication& app)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/telwik.xpm")));
     platform::FollowDecimalSeparator(&app);
     platform::InstallAccessibleInterfaces();
+    // Every text of the program is Polish, whatever the user's locale: so
+    // are the toolkit's own (the edit fields' and scroll bars' menus).
+    platform::UseToolkitLanguage(&app, QLocale(QLocale::Polish, QLocale::Poland));
 }
 
 void CreateForms()
 {
+    // Every other window belongs to the main window: the window system keeps
+    // it above the main window and with it (transient for it under X11, its
+    // child toplevel under Wayland).
     Form1 = new TForm1;
-    AboutBox = new TAboutBox;
-    Form3 = new TForm3;
-    Form4 = new TForm4;
-    Form5 = new TForm5;
-    Form6 = new TForm6;
-    Form7 = new TForm7;
+    AboutBox = new TAboutBox(Form1);
+    Form3 = new TForm3(Form1);
+    Form4 = new TForm4(Form1);
+    Form5 = new TForm5(Form1);
+    Form6 = new TForm6(Form1);
+    Form7 = new TForm7(Form1);
 }
 
 void BuildForms()

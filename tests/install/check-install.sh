@@ -27,9 +27,10 @@ package)
     debs=("$work"/*.deb)
     [ -f "${debs[0]}" ] || fail "cpack made no .deb"
     dpkg -x "${debs[0]}" "$root"
-    # Libraries come from dpkg-shlibdeps; the fonts are named by hand.
+    # Libraries come from dpkg-shlibdeps; the fonts and Qt's Polish texts are
+    # named by hand.
     depends=$(dpkg-deb -f "${debs[0]}" Depends | tr ',' '\n' | awk '{ print $1 }')
-    for needed in libc6 libqt6widgets6 fonts-liberation2 fonts-dejavu-core; do
+    for needed in libc6 libqt6widgets6 fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
         grep -qx "$needed" <<<"$depends" || fail "the package does not depend on $needed:" $depends
     done
     [[ $(file -b "$root/usr/bin/telwik") == *", stripped"* ]] || fail "the program in the package is not stripped"
@@ -44,6 +45,10 @@ expected=(
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     usr/share/doc/telwik/copyright
+    usr/share/doc/telwik/changelog.gz
+    usr/share/man/man1/telwik.1.gz
+    usr/share/man/pl/man1/telwik.1.gz
+    usr/share/lintian/overrides/telwik
 )
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -52,6 +57,9 @@ diff -u <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . ! -type 
     fail "the installed files differ from the list above (-) by the lines marked +"
 
 [ -x "$root/usr/bin/telwik" ] || fail "the program is not executable"
+# It ships no library of its own, so it needs no search path for libraries.
+search_path=$(readelf -d "$root/usr/bin/telwik" | grep -E '\((RUNPATH|RPATH)\)' || true)
+[ -z "$search_path" ] || fail "the installed program has a library search path: $search_path"
 for size in "${sizes[@]}"; do
     icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
     [[ $(file -b "$icon") == "PNG image data, $size x $size,"* ]] || fail "$icon is not a $size x $size PNG"

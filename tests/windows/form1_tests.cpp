@@ -120,7 +120,8 @@ private slots:
 
     void firstActivationFocusesButton1()
     {
-        // Runs first: the window has just been shown for the first time.
+        // A main window of its own, shown for the first time.
+        QVERIFY(windowtesting::RestartProgram());
         QCOMPARE(Form1->focusWidget(), child<QPushButton>("Button1"));
     }
 
@@ -345,6 +346,11 @@ private slots:
         QMenuBar* bar = Form1->menuBar();
         auto* file = child<QMenu>("Pilk1");
         auto* ok = child<QPushButton>("Button1");
+        // The main window counts as active while a window of its own is, even
+        // one hidden again: without a window manager the last row's band-code
+        // window would keep the keys.
+        Form1->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), Form1);
         ok->setFocus();
         if (before == u"click") {
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
@@ -365,7 +371,7 @@ private slots:
         QVERIFY(modal);
         // Without a window manager nothing activates the main window again.
         Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTRY_COMPARE(QApplication::activeWindow(), Form1);
         QTRY_COMPARE(QApplication::focusWidget(), ok);
         QVERIFY(WhileModal(
             Form7, [ok] { QTest::keyClick(ok, Qt::Key_Return); }, [] { Form7->close(); }));
@@ -382,6 +388,7 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::newRow("button") << "button";
         QTest::newRow("Enter on the button") << "enter";
+        QTest::newRow("keypad Enter on the button") << "keypad enter";
         QTest::newRow("menu") << "menu";
         QTest::newRow("close box") << "close box";
     }
@@ -397,6 +404,9 @@ private slots:
             } else if (way == "enter") {
                 close->setFocus();
                 QTest::keyClick(close, Qt::Key_Return);
+            } else if (way == "keypad enter") {
+                close->setFocus();
+                QTest::keyClick(close, Qt::Key_Enter, Qt::KeypadModifier);
             } else if (way == "menu") {
                 Form1->findChild<QAction*>(QStringLiteral("Zamknij2"))->trigger();
             } else {

@@ -41,6 +41,7 @@ bench: build ## build and run the benchmarks
 	bash bench/first-frame.sh ./build/default/bench/first_frame
 	bash bench/startup-under-x.sh build/default 21
 	bash bench/repaint-under-x.sh build/default
+	bash bench/opening-under-x.sh build/default
 
 package: build ## build the Debian package build/default/telwik_*.deb
 	cmake --build --preset default --target package

@@ -9,6 +9,7 @@ packages=(
     cmake g++ make                     # the build
     qt6-base-dev qt6-base-dev-tools    # Qt 6 Widgets, moc, uic, rcc
     libgtest-dev libbenchmark-dev      # model tests and benchmarks
+    libxcb-xtest0-dev                  # keys sent by the window-opening benchmark
     fonts-liberation2                  # stands in for "MS Sans Serif"
     fonts-dejavu-core                  # a proportional "sans-serif" for the menu bar
     xvfb openbox x11-utils             # window tests in a real X session

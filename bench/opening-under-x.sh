@@ -74,6 +74,6 @@ awk -v order="${names[*]}" '
             printf "memory after opening every window, scale %d: resident telwik %.1f MB, bare %.1f MB: %.2fx; private %.1f MB, bare %.1f MB: %.2fx\n",
                 scale, tr / 1024, br / 1024, tr / br, tp / 1024, bp / 1024, tp / bp
         }
-        printf "(medians of %d alternating runs each, %d later openings of each window a run; from the key that opens the window to its first frame with content, read back from the X server; bare: a main window whose menu opens dialogs of one label of the same titles and client sizes)\n",
+        printf "(medians of %d alternating runs each, the later openings of %d each; from the key that opens the window to its first frame with content, read back from the X server; bare: a main window whose menu opens dialogs of one label of the same titles and client sizes)\n",
             split(rss["bare 1"], x, " "), 2 * split(rss["bare 1"], x, " ")
     }'

@@ -14,6 +14,7 @@
 #include "forms/Unit6.h"
 #include "forms/Unit7.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/IdleBuilding.h"
 
 void InitialiseProgram(QApplication& app)
 {
@@ -43,6 +44,13 @@ void BuildForms()
     for (platform::ModalForm* form :
          std::initializer_list<platform::ModalForm*>{AboutBox, Form3, Form4, Form5, Form6, Form7})
         form->buildNow();
+}
+
+void BuildFormsWhenIdle()
+{
+    // The order a user is likely to open them in: the band-code window from
+    // the main window's OK button and first menu entry, then the menus' order.
+    platform::BuildWhenIdle(Form1, {Form7, Form4, Form6, Form5, Form3, AboutBox});
 }
 
 void DestroyForms()

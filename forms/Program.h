@@ -15,3 +15,8 @@ void DestroyForms();
 // Builds the controls of every window not yet shown, as its first showing
 // would: for the tests, which look into windows before they open.
 void BuildForms();
+
+// Builds the hidden windows' controls in idle time once the main window has
+// painted its first frame, one window a pass of the event loop, so that
+// their first openings cost no more than later ones.
+void BuildFormsWhenIdle();

@@ -11,13 +11,15 @@ MAKEFLAGS += --no-print-directory
 
 # Lines in the benchmarks' output that say nothing about the figures: the
 # offscreen platform's note for each window whose size hints it ignores, its
-# note on a missing XDG_RUNTIME_DIR, and Debian's Google Benchmark, built
-# without NDEBUG, saying so on every run.
+# note on a missing XDG_RUNTIME_DIR, the session bus's note that it may not
+# raise its limit of open files (as root in a container), and Debian's Google
+# Benchmark, built without NDEBUG, saying so on every run.
 BENCH_NOISE := sed -e '/This plugin does not support propagateSizeHints()/d' \
 	-e '/^QStandardPaths: XDG_RUNTIME_DIR not set/d' \
+	-e '/^dbus-daemon.*Failed to set fd limit/d' \
 	-e '/^\*\*\*WARNING\*\*\* Library was built as DEBUG/d'
 
-.PHONY: help deps build run test bench package install build-asan test-asan clean
+.PHONY: help deps build run test bench format package install build-asan test-asan clean
 
 help: ## list the targets
 	@awk -F ':.*## ' '/^[a-z-]+:.*## / { printf "  make %-10s %s\n", $$1, $$2 }' $(MAKEFILE_LIST)
@@ -38,10 +40,13 @@ test: build ## build and run every test
 bench: build ## build and run the benchmarks
 	@./build/default/bench/colourcode_bench 2>&1 | $(BENCH_NOISE)
 	@./build/default/bench/startup_bench 2>&1 | $(BENCH_NOISE)
-	bash bench/first-frame.sh ./build/default/bench/first_frame
-	bash bench/startup-under-x.sh build/default 21
-	bash bench/repaint-under-x.sh build/default
-	bash bench/opening-under-x.sh build/default
+	bash bench/first-frame.sh ./build/default/bench/first_frame 2>&1 | $(BENCH_NOISE)
+	bash bench/startup-under-x.sh build/default 21 2>&1 | $(BENCH_NOISE)
+	bash bench/repaint-under-x.sh build/default 2>&1 | $(BENCH_NOISE)
+	bash bench/opening-under-x.sh build/default 2>&1 | $(BENCH_NOISE)
+
+format: deps ## format every C++ file that drifts from .clang-format
+	@bash tools/check-format.sh --fix
 
 package: build ## build the Debian package build/default/telwik_*.deb
 	cmake --build --preset default --target package

@@ -119,7 +119,14 @@ int main(int argc, char** argv)
     const auto deadline = start + std::chrono::seconds(20);
     xcb_window_t window = XCB_WINDOW_NONE;
     double milliseconds = -1;
+    int status = 0;
+    bool ended = false;
     while (Clock::now() < deadline) {
+        // A program that ends before its window shows will not show it.
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            ended = true;
+            break;
+        }
         if (!window)
             window = FindWindow(x, root, argv[1], name, utf8);
         if (window && Painted(x, window)) {
@@ -130,10 +137,21 @@ int main(int argc, char** argv)
     }
     // Whatever the program does right after its first frame counts too.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const long peak = PeakKilobytes(pid);
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    const long peak = ended ? -1 : PeakKilobytes(pid);
+    if (!ended) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
     xcb_disconnect(x);
+    if (ended && WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+        std::fprintf(stderr, "frame_watch: %s could not be started\n", argv[2]);
+        return 1;
+    }
+    if (ended) {
+        std::fprintf(stderr, "frame_watch: %s ended before its window \"%s\" showed a frame\n", argv[2],
+                     argv[1]);
+        return 1;
+    }
     if (milliseconds < 0) {
         std::fprintf(stderr, "frame_watch: no painted window \"%s\"\n", argv[1]);
         return 1;

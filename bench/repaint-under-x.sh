@@ -17,7 +17,12 @@ rounds=${2:-5}
 for program in "$build/telwik" "$build/bench/bare_picture"; do
     [ -x "$program" ] || { echo "repaint-under-x: $program is not built" >&2; exit 1; }
 done
+for tool in xdotool xwininfo; do
+    command -v "$tool" >/dev/null || { echo "repaint-under-x: $tool is missing (make deps installs it)" >&2; exit 1; }
+done
 export QT_LOGGING_RULES="*.debug=false;qt.qpa.*=false"
+# xdotool matches the UTF-8 title only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 
 # Movements per run and the pause after each, in seconds: long enough for
 # every movement to be answered by a repaint of its own.
@@ -107,14 +112,22 @@ export -f cpu_ns run
             run telwik "$1/telwik" "$scale" $idle
         done
     done' _ "$build" "$rounds" |
-awk -v moves="$MOVES" -v pause="$PAUSE" '
-    { ns[$1 " " $2 " " $3] = ns[$1 " " $2 " " $3] " " $4 }
+awk -v moves="$MOVES" -v pause="$PAUSE" -v rounds="$rounds" '
+    BEGIN { names["telwik"]; names["bare"] }
+    $1 == "idle" || $4 > 0 { ns[$1 " " $2 " " $3] = ns[$1 " " $2 " " $3] " " $4; count[$1 " " $2 " " $3]++ }
     function median(list,    values, n, i, j, t) {
         n = split(list, values, " ")
         for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (values[j] + 0 < values[i] + 0) { t = values[i]; values[i] = values[j]; values[j] = t }
         return values[int((n + 1) / 2)]
     }
     END {
+        # A run that failed has said why on standard error; no figure then.
+        for (scale = 1; scale <= 2; scale++)
+            for (name in names)
+                if (count["moving " name " " scale] != rounds || count["idle " name " " scale] != 1) {
+                    printf "repaint-under-x: %s at scale %d was measured in %d of %d rounds\n", name, scale, count["moving " name " " scale], rounds > "/dev/stderr"
+                    exit 1
+                }
         for (scale = 1; scale <= 2; scale++) {
             t = median(ns["moving telwik " scale]) / 1000; b = median(ns["moving bare " scale]) / 1000
             printf "repaint per movement under X, scale %d: telwik %.0f µs, bare program %.0f µs: %.2fx\n", scale, t, b, t / b

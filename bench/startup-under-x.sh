@@ -9,21 +9,37 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "$1")
 rounds=${2:-21}
+[ -x "$build/bench/frame_watch" ] ||
+    { echo "startup-under-x: $build/bench/frame_watch is not built: it needs pkg-config and libxcb1-dev (make deps installs them)" >&2; exit 1; }
+for program in "$build/telwik" "$build/bench/bare_window"; do
+    [ -x "$program" ] || { echo "startup-under-x: $program is not built" >&2; exit 1; }
+done
 export QT_LOGGING_RULES="*.debug=false;qt.qpa.*=false"
+# The titles are UTF-8, and so is what the tools match them with.
+export LC_ALL=C.UTF-8
+# A start whose window never comes up stops the rounds, with frame_watch's
+# own words on standard error.
 "$here/../tests/x11/with-x-session.sh" bash -c '
+    set -e
     watch="$1/bench/frame_watch"; rounds=$2
     for _ in $(seq "$rounds"); do
-        echo "bare $("$watch" "Telwik rezystorów" "$1/bench/bare_window")"
-        echo "telwik $("$watch" "Telwik rezystorów" "$1/telwik")"
-    done' _ "$build" "$rounds" 2>/dev/null |
-awk '
-    { ms[$1] = ms[$1] " " $2; kb[$1] = kb[$1] " " $3 }
+        bare=$("$watch" "Telwik rezystorów" "$1/bench/bare_window")
+        echo "bare $bare"
+        telwik=$("$watch" "Telwik rezystorów" "$1/telwik")
+        echo "telwik $telwik"
+    done' _ "$build" "$rounds" |
+awk -v rounds="$rounds" '
+    $2 > 0 && $3 > 0 { ms[$1] = ms[$1] " " $2; kb[$1] = kb[$1] " " $3; count[$1]++ }
     function median(list,    values, n, i, j, t) {
         n = split(list, values, " ")
         for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (values[j] < values[i]) { t = values[i]; values[i] = values[j]; values[j] = t }
         return values[int((n + 1) / 2)]
     }
     END {
+        if (count["bare"] != rounds || count["telwik"] != rounds) {
+            printf "startup-under-x: of %d rounds, %d starts of the bare program and %d of telwik were measured\n", rounds, count["bare"], count["telwik"] > "/dev/stderr"
+            exit 1
+        }
         bf = median(ms["bare"]); tf = median(ms["telwik"]); bm = median(kb["bare"]); tm = median(kb["telwik"])
         printf "first frame under X: telwik %.1f ms, bare program %.1f ms: %.2fx\n", tf, bf, tf / bf
         printf "peak memory:         telwik %.1f MB, bare program %.1f MB: %.2fx\n", tm / 1024, bm / 1024, tm / bm

@@ -6,7 +6,7 @@
 // the rounding of the fifteenth except when digits 16 and 17 read "50": then
 // the true tail may lie either side of one half, and the exact expansion
 // (at most 767 significant digits for any double) settles it.
-#include "colourcode/reading.h"
+#include "colourcode/floattext.h"
 
 #include <array>
 #include <charconv>

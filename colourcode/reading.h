@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "colourcode/floattext.h"  // FloatText has always been reached through this header
+
 namespace colourcode {
 
 struct TBandReading {
@@ -26,13 +28,6 @@ struct ScaledResistance {
 // Ohms above 10^6 show as "Mohm", above 1000 as "Kohm", the rest as "ohm";
 // both comparisons are strict, so exactly 1000 ohms stays "1000" "ohm".
 ScaledResistance ScaleResistance(double ohms);
-
-// The program's one number format: 15 significant digits rounded half away
-// from zero, trailing zeros dropped, fixed notation from 0.0001 up to below
-// 10^15 and "dE[-]n" otherwise. The separator (one character, UTF-8) is put
-// in as given; nothing here depends on the C locale or the rounding mode.
-// Infinities and NaN, which no reading produces, give "INF", "-INF", "NAN".
-std::string FloatText(double value, std::string_view decimalSeparator);
 
 // Positions are in page order, one per band, each into its band's table.
 // Empty when bandCount is not 3 to 6, when there is not exactly one position

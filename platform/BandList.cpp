@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include "platform/BandListStyle.h"
+
 namespace platform {
 namespace {
 
@@ -57,11 +59,32 @@ BandList::BandList(QWidget* parent) : QComboBox(parent)
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(VisibleRows);
+    setStyle(BandListStyle::shared());
+    fitTextToField();
 
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (!adjusting_)
             selectEntryShown();
     });
+    // A pick from the open list, by mouse or keys, leaves the whole entry
+    // highlighted, as Tab into the list does: typing replaces it.
+    connect(this, &QComboBox::activated, this, [this] { lineEdit()->selectAll(); });
+}
+
+void BandList::changeEvent(QEvent* event)
+{
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitTextToField();
+}
+
+void BandList::fitTextToField()
+{
+    // Qt's line edit keeps 2 pixels either side of its text, room the
+    // designed field never gave: its text stood a pixel inside the frame,
+    // where BandListStyle puts the edit field.
+    constexpr int QtMargin = 2;
+    lineEdit()->setTextMargins(-QtMargin, 0, -QtMargin, 0);
 }
 
 void BandList::keyPressEvent(QKeyEvent* event)

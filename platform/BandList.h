@@ -11,6 +11,11 @@
 // or nothing. So the selected position never names an entry other than the
 // one on screen, and whoever reads it reads what the user sees.
 //
+// The closed field is drawn by BandListStyle: a thin frame and a narrow
+// arrow, so that every entry shows whole at the designed widths. A pick from
+// the open list leaves the whole entry highlighted, as Tab into the list
+// does, so that typing replaces it.
+//
 // Rows are 13 pixels high, 8 show at a time when the list is open, and the
 // open list is wide enough for its longest entry. Enter inserts nothing and
 // presses nothing; Escape only closes an open list.
@@ -32,8 +37,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void fitTextToField();
     void completeTypedText();
     void deleteBackward();
     void selectEntryShown();

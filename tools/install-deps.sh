@@ -2,13 +2,18 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian or Ubuntu packages that building, testing, packaging and
 # running the program need, and only those that are missing. Uses sudo when
-# not root; without either it says what is missing and how to install it.
+# not root, and lets it ask for a password only at a terminal; where it cannot
+# become root it says what is missing and what to do, in its own words.
 set -euo pipefail
 
 packages=(
     cmake g++ make                     # the build
+    clang-format                       # the format check of make test
     qt6-base-dev qt6-base-dev-tools    # Qt 6 Widgets, moc, uic, rcc
+    qt6-translations-l10n              # Qt's own texts in Polish
     libgtest-dev libbenchmark-dev      # model tests and benchmarks
+    pkg-config libxcb1-dev             # the benchmarks' watcher of first frames under X
+    libxkbcommon-dev                   # keyboard maps, which Qt's CMake files look for
     libxcb-xtest0-dev                  # keys sent by the window-opening benchmark
     fonts-liberation2                  # stands in for "MS Sans Serif"
     fonts-dejavu-core                  # a proportional "sans-serif" for the menu bar
@@ -18,6 +23,7 @@ packages=(
     locales                            # the Polish locale of the tests
     desktop-file-utils appstream       # checks of the desktop entry and metainfo
     dpkg-dev file                      # the Debian package's dependencies (dpkg-shlibdeps)
+    lintian                            # the Debian package checked as Debian checks its own
 )
 
 missing=()
@@ -35,22 +41,54 @@ if [ ${#missing[@]} -eq 0 ] && ! $needs_locale; then
     exit 0
 fi
 
+user=$(id -un 2>/dev/null || echo YOUR_NAME)
+
+# Says why nothing can be installed and what is missing, then the ways out
+# given as lines of text, and stops.
+cannot_install() {
+    local why=$1
+    shift
+    {
+        echo "tools/install-deps.sh: installing what is missing needs root; $why."
+        [ ${#missing[@]} -eq 0 ] || echo "Missing packages: ${missing[*]}"
+        ! $needs_locale || echo "Missing locale: pl_PL.UTF-8"
+        printf '%s\n' "$@"
+    } >&2
+    exit 1
+}
+
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null 2>&1; then
-        {
-            echo "tools/install-deps.sh: installing what is missing needs root, and sudo is not installed."
-            [ ${#missing[@]} -eq 0 ] || echo "Missing packages: ${missing[*]}"
-            ! $needs_locale || echo "Missing locale: pl_PL.UTF-8"
-            echo "Either run this script as root:"
-            echo "    su -c 'bash tools/install-deps.sh'"
-            echo "or, as root, install sudo and give yourself the right to use it:"
-            echo "    apt-get install sudo && adduser $(id -un 2>/dev/null || echo YOUR_NAME) sudo"
-            echo "then log in again and run make once more."
-        } >&2
-        exit 1
+        cannot_install "sudo is not installed" \
+            "Either run this script as root:" \
+            "    su -c 'bash tools/install-deps.sh'" \
+            "or, as root, install sudo and give yourself the right to use it:" \
+            "    apt-get install sudo && adduser $user sudo" \
+            "then log in again and run make once more."
     fi
-    as_root=(sudo)
+    # The ways out when sudo is there but does not serve: root, or the right
+    # to use sudo, which on Debian its group gives.
+    ways=("run it as root:" "    su -c 'bash tools/install-deps.sh'")
+    if [[ " $(id -nG 2>/dev/null) " != *" sudo "* ]]; then
+        ways+=("or have root give you the right to use sudo, and log in again:" "    adduser $user sudo")
+    fi
+    ways+=("then run make once more.")
+    # sudo that needs no password (or was given one a moment ago) serves
+    # at once; with -n it never prompts.
+    if sudo -n true 2>/dev/null; then
+        as_root=(sudo)
+    elif [ -t 0 ] && [ -t 2 ]; then
+        # Someone at a terminal: sudo asks for the password itself.
+        echo "tools/install-deps.sh: installing what is missing needs root; sudo asks for your password."
+        sudo -v || cannot_install "sudo did not give $user root rights" "Either ${ways[0]}" "${ways[@]:1}"
+        as_root=(sudo)
+    else
+        # No one can answer a password prompt here: ask nothing.
+        cannot_install "sudo would need a password, and without a terminal no one can give it" \
+            "Either run this script in a terminal, where sudo can ask for your password:" \
+            "    bash tools/install-deps.sh" "or ${ways[0]}" "${ways[@]:1}"
+    fi
 fi
 
 if [ ${#missing[@]} -gt 0 ]; then

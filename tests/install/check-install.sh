@@ -27,9 +27,10 @@ package)
     debs=("$work"/*.deb)
     [ -f "${debs[0]}" ] || fail "cpack made no .deb"
     dpkg -x "${debs[0]}" "$root"
-    # Libraries come from dpkg-shlibdeps; the fonts are named by hand.
+    # Libraries come from dpkg-shlibdeps; the fonts and Qt's Polish texts are
+    # named by hand.
     depends=$(dpkg-deb -f "${debs[0]}" Depends | tr ',' '\n' | awk '{ print $1 }')
-    for needed in libc6 libqt6widgets6 fonts-liberation2 fonts-dejavu-core; do
+    for needed in libc6 libqt6widgets6 fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
         grep -qx "$needed" <<<"$depends" || fail "the package does not depend on $needed:" $depends
     done
     [[ $(file -b "$root/usr/bin/telwik") == *", stripped"* ]] || fail "the program in the package is not stripped"
@@ -44,6 +45,10 @@ expected=(
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     usr/share/doc/telwik/copyright
+    usr/share/doc/telwik/changelog.gz
+    usr/share/man/man1/telwik.1.gz
+    usr/share/man/pl/man1/telwik.1.gz
+    usr/share/lintian/overrides/telwik
 )
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -106,6 +107,20 @@ void UseSeparatorOf(const char* locale)
     qputenv("LC_ALL", locale);
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
+}
+
+// How many columns, first to last, hold pixels other than the background.
+int InkColumns(const QImage& image, QRgb background)
+{
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) | ~RGB_MASK) != (background | ~RGB_MASK)) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+    return last - first + 1;
 }
 
 QStringList ResultTexts(int bands)
@@ -395,6 +410,83 @@ private slots:
         }
     }
 
+    // The longest entry of each list, by the width it takes in the list's
+    // face, against the room its field gives text at the designed width.
+    void everyEntryShowsWholeInItsField_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("longest");
+        // clang-format off
+        const std::pair<const char*, const char*> rows[] = {
+            {"ComboBox1", "pomaranczowy"}, {"ComboBox2", "pomaranczowy"}, {"ComboBox3", "pomaranczowy"},
+            {"ComboBox4", "pomaranczowy"}, {"ComboBox5", "pomaranczowy"}, {"ComboBox6", "pomaranczowy"},
+            {"ComboBox7", "pomaranczowy"},
+            {"ComboBox8", "pomarańczowy"}, {"ComboBox9", "pomarańczowy"}, {"ComboBox10", "pomarańczowy"},
+            {"ComboBox11", "pomarańczowy"}, {"ComboBox12", "pomarańczowy"},
+            {"ComboBox13", "pomarańczowy"}, {"ComboBox14", "pomarańczowy"}, {"ComboBox15", "pomarańczowy"},
+            {"ComboBox16", "pomarańczowy"}, {"ComboBox17", "pomarańczowy"}, {"ComboBox18", "czerwony"},
+        };
+        // clang-format on
+        for (const auto& [list, longest] : rows)
+            QTest::newRow(list) << list << QString::fromUtf8(longest);
+    }
+
+    void everyEntryShowsWholeInItsField()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, longest);
+        whileOpen([&] {
+            platform::BandList* band = List(list);
+            Child<QTabWidget>("PageControl1")->setCurrentWidget(band->parentWidget());
+            QLineEdit* field = band->lineEdit();
+            const QFontMetrics metrics = field->fontMetrics();
+            int widest = 0;
+            for (int i = 0; i < band->count(); ++i)
+                widest = qMax(widest, metrics.horizontalAdvance(band->itemText(i)));
+            QCOMPARE(metrics.horizontalAdvance(longest), widest);
+            // Qt's line edit keeps 2 pixels either side of its text, inside its
+            // text margins, and scrolls the text once it and a pixel for the
+            // caret need more than that leaves.
+            const QMargins margins = field->textMargins();
+            const int room = field->contentsRect().width() - margins.left() - margins.right() - 2 * 2;
+            const int needed = widest + 1;
+            qInfo("%s: %s needs %d of %d pixels", qPrintable(list), qPrintable(longest), needed, room);
+            QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 needs %2 pixels, the field has %3")
+                                                    .arg(longest)
+                                                    .arg(needed)
+                                                    .arg(room)));
+            // And on screen: the field shows as much of the entry's ink as the
+            // same text drawn on its own, where nothing can cut it off, and
+            // shows it alike with the caret at either end.
+            band->setCurrentIndex(band->findText(longest));
+            field->setCursorPosition(0);
+            const QRgb base = field->palette().color(QPalette::Base).rgb();
+            const qreal scale = field->devicePixelRatioF();
+            QImage alone((QSizeF(widest + 40, field->height()) * scale).toSize(), QImage::Format_RGB32);
+            alone.setDevicePixelRatio(scale);
+            alone.fill(base);
+            {
+                QPainter painter(&alone);
+                painter.setFont(field->font());
+                painter.setPen(field->palette().color(QPalette::Text));
+                painter.drawText(QPoint(20, metrics.ascent() + 2), longest);
+            }
+            const QImage atStart = windowtesting::Rendered(field);
+            field->end(false);
+            // A text too long for its field scrolls with the caret.
+            QVERIFY2(windowtesting::Rendered(field) == atStart, "the field scrolls its text");
+            const int shown = InkColumns(atStart, base);
+            const int whole = InkColumns(alone, base);
+            QVERIFY2(shown >= whole - 1, qPrintable(QStringLiteral("%1 shows %2 of its %3 device pixels")
+                                                        .arg(longest)
+                                                        .arg(shown)
+                                                        .arg(whole)));
+            band->setCurrentIndex(-1);
+            // The list keeps its designed outer size.
+            QCOMPARE(band->height(), 21);
+        });
+    }
+
     void readings_data()
     {
         QTest::addColumn<int>("bands");
@@ -577,6 +669,42 @@ private slots:
             QCOMPARE(band->currentIndex(), position);
             QCOMPARE(band->count(), entries);
             QVERIFY(Form7->isVisible());
+        });
+    }
+
+    void aPickLeavesTheWholeEntryToBeTypedOver_data()
+    {
+        QTest::addColumn<bool>("mouse");
+        QTest::newRow("clicked") << true;
+        QTest::newRow("keys") << false;
+    }
+
+    void aPickLeavesTheWholeEntryToBeTypedOver()
+    {
+        QFETCH(bool, mouse);
+        whileOpen([&] {
+            ShowPage(3);
+            platform::BandList* band = List("ComboBox1");
+            band->setFocus();
+            band->setCurrentIndex(4);  // "zolty"
+            band->lineEdit()->end(false);
+            if (mouse) {
+                Pick(band, 2);
+            } else {
+                QTest::keyClick(band, Qt::Key_Down, Qt::AltModifier);
+                QTRY_VERIFY(band->view()->isVisible());
+                QTest::keyClick(band->view(), Qt::Key_Up);
+                QTest::keyClick(band->view(), Qt::Key_Up);
+                QTest::keyClick(band->view(), Qt::Key_Return);
+                QTRY_VERIFY(!band->view()->isVisible());
+            }
+            QCOMPARE(band->currentIndex(), 2);
+            QCOMPARE(band->lineEdit()->selectedText(), QStringLiteral("czerwony"));
+            // Typing replaces it and completes from the start.
+            Type(band, QStringLiteral("b"));
+            QCOMPARE(band->currentText(), QStringLiteral("brazowy"));
+            QCOMPARE(band->lineEdit()->selectedText(), QStringLiteral("razowy"));
+            QCOMPARE(band->currentIndex(), 1);
         });
     }
 

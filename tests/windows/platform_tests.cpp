@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QtTest>
 
-
 #include "WindowTesting.h"
 #include "platform/AccessKeys.h"
 #include "platform/BandList.h"

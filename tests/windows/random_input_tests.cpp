@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "BandCodePages.h"
-#include "BandCodePages.h"
 #include "RandomPerson.h"
 #include "WindowTesting.h"
 #include "colourcode/reading.h"

@@ -336,4 +336,4 @@ private slots:
 };
 
 QTEST_MAIN(ChartsTests)
-#include "charts_tests.moc"
+#include "form4_form5_tests.moc"

@@ -46,19 +46,14 @@ bool IsPlainKey(const QKeyEvent* event, Qt::Key key)
 
 BandList::BandList(QWidget* parent) : QComboBox(parent)
 {
-    // Editable by a field of its own rather than by setEditable, which
-    // builds the drop-down list's view and its container at once under some
-    // styles (Fusion among them): a window holds many band lists, and most
-    // never drop down. The view comes with the first drop-down.
-    auto* field = new QLineEdit(this);
-    field->setPalette(palette());
-    setLineEdit(field);
+    setEditable(true);
     // Completion follows the rule above, not QCompleter's (which leaves the
     // selected position alone while completing), and typed text never
     // becomes a new entry.
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(VisibleRows);
+    setItemDelegate(new FixedRowDelegate(this));
     setStyle(BandListStyle::shared());
     fitTextToField();
 
@@ -130,8 +125,6 @@ void BandList::focusOutEvent(QFocusEvent* event)
 
 void BandList::showPopup()
 {
-    if (!dynamic_cast<FixedRowDelegate*>(itemDelegate()))
-        setItemDelegate(new FixedRowDelegate(this));
     // Qt makes the open list as wide as the field; the longest entry must fit.
     int width = view()->sizeHintForColumn(0) + 2 * view()->frameWidth();
     if (count() > maxVisibleItems())

@@ -108,19 +108,23 @@ private slots:
         while (next < order.size() && Built(order[next]))
             ++next;
         for (qsizetype i = next; i < order.size(); ++i)
-            QVERIFY2(!Built(order[i]) || order[i] == AboutBox, qPrintable(order[i]->metaObject()->className()));
+            QVERIFY2(!Built(order[i]) || order[i] == AboutBox,
+                     qPrintable(order[i]->metaObject()->className()));
         QElapsedTimer clock;
         for (int pass = 0; pass < 100 && next < order.size(); ++pass) {
             clock.start();
             QCoreApplication::processEvents();
             const qint64 elapsed = clock.elapsed();
-            qsizetype newlyBuilt = 0;
+            QStringList built;
             while (next < order.size() && Built(order[next])) {
                 if (order[next] != AboutBox)
-                    ++newlyBuilt;
+                    built.append(QString::fromLatin1(order[next]->metaObject()->className()));
                 ++next;
             }
-            QVERIFY2(newlyBuilt <= 1, qPrintable(QStringLiteral("pass %1 built %2").arg(pass).arg(newlyBuilt)));
+            QVERIFY2(built.size() <= 1,
+                     qPrintable(QStringLiteral("pass %1 built %2").arg(pass).arg(built.join(u' '))));
+            if (!built.isEmpty())
+                qInfo("%s built in %lld ms", qPrintable(built.constFirst()), elapsed);
             for (qsizetype i = next; i < order.size(); ++i)
                 QVERIFY(!Built(order[i]) || order[i] == AboutBox);
 #if !defined(__SANITIZE_ADDRESS__)

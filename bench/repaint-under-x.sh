@@ -52,7 +52,13 @@ run() {
     local name=$1 program=$2 scale=$3 pid window width height left top
     QT_SCALE_FACTOR=$scale "$program" >/dev/null 2>&1 &
     pid=$!
-    window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name "^Telwik rezystorów$" | head -n1) || true
+    # Looked for while the program runs, for 30 s at most.
+    local deadline=$((SECONDS + 30))
+    window=""
+    while [ -z "$window" ] && kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do
+        window=$(xdotool search --all --onlyvisible --pid "$pid" --name "^Telwik rezystorów$" 2>/dev/null | head -n1) || true
+        [ -n "$window" ] || sleep 0.1
+    done
     if [ -z "$window" ]; then
         echo "repaint-under-x: no window of $program came up" >&2
         kill "$pid" 2>/dev/null

@@ -20,6 +20,7 @@ packages=(
     xvfb openbox x11-utils             # window tests in a real X session
     xdotool imagemagick x11-xkb-utils  # keys, clicks and screenshots there
     dbus at-spi2-core python3-pyatspi  # what a screen reader sees
+    dbus-x11                           # dbus-launch, which a program without a session bus would start
     locales                            # the Polish locale of the tests
     desktop-file-utils appstream       # checks of the desktop entry and metainfo
     dpkg-dev file                      # the Debian package's dependencies (dpkg-shlibdeps)
@@ -65,7 +66,7 @@ if [ "$(id -u)" -ne 0 ]; then
             "    su -c 'bash tools/install-deps.sh'" \
             "or, as root, install sudo and give yourself the right to use it:" \
             "    apt-get install sudo && adduser $user sudo" \
-            "then log in again and run make once more."
+            "then log in again and run make (or ./make.sh) once more."
     fi
     # The ways out when sudo is there but does not serve: root, or the right
     # to use sudo, which on Debian its group gives.
@@ -73,7 +74,7 @@ if [ "$(id -u)" -ne 0 ]; then
     if [[ " $(id -nG 2>/dev/null) " != *" sudo "* ]]; then
         ways+=("or have root give you the right to use sudo, and log in again:" "    adduser $user sudo")
     fi
-    ways+=("then run make once more.")
+    ways+=("then run make (or ./make.sh) once more.")
     # sudo that needs no password (or was given one a moment ago) serves
     # at once; with -n it never prompts.
     if sudo -n true 2>/dev/null; then

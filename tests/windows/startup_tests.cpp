@@ -2,7 +2,8 @@
 // Start-up: every window is created at once, in its order, but a hidden
 // window builds its controls only after the main window's first frame, in
 // idle time, one window a pass of the event loop, or when it is first shown
-// before that; either way it opens quickly.
+// before that. How quickly windows are built and open is measured by make
+// bench, where nothing else competes for the CPU.
 #include <QAction>
 #include <QElapsedTimer>
 #include <QtTest>
@@ -100,7 +101,7 @@ private slots:
     }
 
     // What the nested loop of the About box has built already came first;
-    // the rest follows one window a pass, each pass short.
+    // the rest follows one window a pass.
     void idleTimeBuildsOneWindowAPassInOrder()
     {
         const QList<QDialog*> order = IdleOrder();
@@ -127,15 +128,12 @@ private slots:
                 qInfo("%s built in %lld ms", qPrintable(built.constFirst()), elapsed);
             for (qsizetype i = next; i < order.size(); ++i)
                 QVERIFY(!Built(order[i]) || order[i] == AboutBox);
-#if !defined(__SANITIZE_ADDRESS__)
-            QVERIFY2(elapsed < 50, qPrintable(QStringLiteral("pass %1: %2 ms").arg(pass).arg(elapsed)));
-#endif
         }
         QCOMPARE(next, order.size());
         QCOMPARE(AboutBox->findChildren<QWidget*>(QStringLiteral("OKButton")).size(), 1);
     }
 
-    void eachWindowOpensBuiltAndQuickly_data()
+    void eachWindowOpensBuilt_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("control");
@@ -153,36 +151,24 @@ private slots:
                                    << "OKButton";
     }
 
-    void eachWindowOpensBuiltAndQuickly()
+    void eachWindowOpensBuilt()
     {
         QFETCH(QString, action);
         QFETCH(QString, control);
         auto* entry = windowtesting::Child<QAction>(Form1, qPrintable(action));
-        QElapsedTimer clock;
-        qint64 opening = -1;
         bool found = false;
         QObject context;
         QTimer::singleShot(0, &context, [&] {
             QWidget* shown = QApplication::activeModalWidget();
             QVERIFY(shown);
-            opening = clock.elapsed();
             found = shown->findChild<QWidget*>(control) != nullptr;
             shown->close();
         });
-        clock.start();
         entry->trigger();
         QVERIFY(found);
-#if !defined(__SANITIZE_ADDRESS__)
-        // Sanitizers slow everything down; the time means something only without them.
-        QVERIFY2(opening < 50, qPrintable(QStringLiteral("%1 ms").arg(opening)));
-#endif
-        qInfo("%s opened in %lld ms", qPrintable(action), opening);
     }
 
-    void cleanupTestCase()
-    {
-        DestroyForms();
-    }
+    void cleanupTestCase() { DestroyForms(); }
 };
 
 QTEST_MAIN(StartupTests)

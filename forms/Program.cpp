@@ -16,6 +16,7 @@
 #include "forms/Unit7.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/IdleBuilding.h"
+#include "platform/PaintingThreads.h"
 #include "platform/ToolkitTranslation.h"
 
 void InitialiseProgram(QApplication& app)
@@ -28,6 +29,7 @@ void InitialiseProgram(QApplication& app)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.telwik"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/telwik.xpm")));
     platform::FollowDecimalSeparator(&app);
+    platform::KeepPaintingThreadsFewAndWaiting();
     // Every text of the program is Polish, whatever the user's locale: so
     // are the toolkit's own (the edit fields' and scroll bars' menus).
     platform::UseToolkitLanguage(&app, QLocale(QLocale::Polish, QLocale::Poland));

@@ -4,8 +4,8 @@
 
 class QApplication;
 
-// The task-bar title, the icon, the decimal separator and the toolkit's
-// texts in Polish.
+// The task-bar title, the icon, the decimal separator, the painting threads
+// and the toolkit's texts in Polish.
 void InitialiseProgram(QApplication& app);
 
 // Creates every window once, in the program's order; the first is the main

@@ -6,10 +6,15 @@
 
 #include "forms/Program.h"
 #include "forms/Unit1.h"
+#include "platform/DisplayConnection.h"
+#include "platform/SessionBus.h"
 
 int main(int argc, char* argv[])
 {
+    platform::DoNotStartSessionBus();
+    platform::DisplayConnection display(argc, argv);
     QApplication app(argc, argv);
+    display.connected();
     InitialiseProgram(app);
     CreateForms();
     Form1->show();

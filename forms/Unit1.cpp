@@ -91,7 +91,7 @@ void TForm1::FormMouseMove()
 
 void TForm1::Button1Click()
 {
-    Form7->exec();
+    Form7->exec();  // the band-code window
 }
 
 void TForm1::Button2Click()
@@ -101,7 +101,7 @@ void TForm1::Button2Click()
 
 void TForm1::Kodliterowy1Click()
 {
-    Form7->exec();
+    Form7->exec();  // the band-code window
 }
 
 void TForm1::Zamknij2Click()
@@ -111,25 +111,25 @@ void TForm1::Zamknij2Click()
 
 void TForm1::Pomoc1Click()
 {
-    Form4->exec();
+    Form4->exec();  // "Kod literowo-cyfrowy"
 }
 
 void TForm1::Zamknij1Click()
 {
-    Form6->exec();
+    Form6->exec();  // "Tabele ciągów"
 }
 
 void TForm1::Warto1Click()
 {
-    Form5->exec();
+    Form5->exec();  // "Wartosci barw"
 }
 
 void TForm1::Pomoc3Click()
 {
-    Form3->exec();
+    Form3->exec();  // "Pomoc"
 }
 
 void TForm1::Oprogramie1Click()
 {
-    AboutBox->exec();
+    AboutBox->exec();  // "O programie"
 }

@@ -17,8 +17,8 @@ namespace {
 // Where a page shows a reading; a page without a tolerance or coefficient
 // band has no label for it.
 struct ResultLabels {
-    QLabel* unit;
     QLabel* value;
+    QLabel* unit;
     QLabel* tolerance = nullptr;
     QLabel* tempCo = nullptr;
 };
@@ -63,26 +63,26 @@ TForm7::~TForm7() = default;
 
 void TForm7::Button1Click()
 {
-    ShowReading({ui->ComboBox1, ui->ComboBox2, ui->ComboBox3}, {ui->Label7, ui->Label6});
+    ShowReading({ui->ComboBox1, ui->ComboBox2, ui->ComboBox3}, {.value = ui->Label6, .unit = ui->Label7});
 }
 
 void TForm7::Button3Click()
 {
     ShowReading({ui->ComboBox4, ui->ComboBox5, ui->ComboBox6, ui->ComboBox7},
-                {ui->Label16, ui->Label15, ui->Label14});
+                {.value = ui->Label15, .unit = ui->Label16, .tolerance = ui->Label14});
 }
 
 void TForm7::Button5Click()
 {
     ShowReading({ui->ComboBox8, ui->ComboBox9, ui->ComboBox10, ui->ComboBox11, ui->ComboBox12},
-                {ui->Label28, ui->Label27, ui->Label25});
+                {.value = ui->Label27, .unit = ui->Label28, .tolerance = ui->Label25});
 }
 
 void TForm7::Button7Click()
 {
     ShowReading(
         {ui->ComboBox13, ui->ComboBox14, ui->ComboBox15, ui->ComboBox16, ui->ComboBox17, ui->ComboBox18},
-        {ui->Label37, ui->Label36, ui->Label39, ui->Label42});
+        {.value = ui->Label36, .unit = ui->Label37, .tolerance = ui->Label39, .tempCo = ui->Label42});
 }
 
 // Every page's close button hides the window, which keeps what it holds.

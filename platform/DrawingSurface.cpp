@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/DrawingSurface.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include <QPainter>
@@ -70,22 +69,9 @@ void DrawingSurface::paint(QPainter& painter, QRect area) const
 {
     // A pixel more on each side: at a fractional scale the device pixels of
     // the area's edges show the logical pixels beside it in part.
-    area = area.adjusted(-1, -1, 1, 1) & picture_.rect();
-    if (area.isEmpty())
-        return;
-    const std::vector<RunImage::Strip>& strips = picture_.strips();
-    for (int strip = picture_.stripAt(area.top());
-         strip < int(strips.size()) && strips[strip].top <= area.bottom(); ++strip) {
-        const int top = std::max(strips[strip].top, area.top());
-        const int height = std::min(picture_.stripBottom(strip), area.bottom()) - top + 1;
-        const std::vector<RunImage::Run>& runs = strips[strip].runs;
-        for (int run = RunImage::runAt(runs, area.left());
-             run < int(runs.size()) && runs[run].left <= area.right(); ++run) {
-            const int left = std::max(runs[run].left, area.left());
-            const int right = std::min(picture_.runEnd(runs, run) - 1, area.right());
-            painter.fillRect(QRect(left, top, right - left + 1, height), QColor::fromRgb(runs[run].colour));
-        }
-    }
+    picture_.forEachRun(area.adjusted(-1, -1, 1, 1), [&painter](QRect run, QRgb colour) {
+        painter.fillRect(run, QColor::fromRgb(colour));
+    });
 }
 
 }  // namespace platform

@@ -36,10 +36,11 @@ void FloodFillBorder(RunImage& image, QPoint seed, QRgb border, QRgb fill)
     struct Step {
         int strip, left, right, direction;
     };
-    // Kept from call to call: five fills a repaint need not allocate.
+    // Kept from call to call: a picture drawn again on every repaint fills
+    // again each time, and need not allocate for it.
     static thread_local std::vector<Step> pending;
     pending.clear();
-    const int strips = int(image.strips().size());
+    const int strips = image.stripCount();
     const auto queue = [strips](int strip, int left, int right, int direction) {
         if (strip >= 0 && strip < strips)
             pending.push_back({strip, left, right, direction});
@@ -57,20 +58,26 @@ void FloodFillBorder(RunImage& image, QPoint seed, QRgb border, QRgb fill)
         pending.pop_back();
         int x = step.left;
         while (x <= step.right) {
-            const std::vector<RunImage::Run>& runs = image.strips()[step.strip].runs;
-            const int run = RunImage::runAt(runs, x);
-            if (!open(runs[run].colour)) {
-                x = image.runEnd(runs, run);
+            const RunImage::Span holder = image.runAround(step.strip, x);
+            if (!open(holder.colour)) {
+                x = holder.right + 1;
                 continue;
             }
-            int from = run;
-            while (from > 0 && open(runs[from - 1].colour))
-                --from;
-            int to = run;
-            while (to + 1 < int(runs.size()) && open(runs[to + 1].colour))
-                ++to;
-            const int left = runs[from].left;
-            const int right = image.runEnd(runs, to) - 1;
+            // Neighbouring runs differ in colour, but more than one colour may be open.
+            int left = holder.left;
+            while (left > 0) {
+                const RunImage::Span before = image.runAround(step.strip, left - 1);
+                if (!open(before.colour))
+                    break;
+                left = before.left;
+            }
+            int right = holder.right;
+            while (right + 1 < image.size().width()) {
+                const RunImage::Span after = image.runAround(step.strip, right + 1);
+                if (!open(after.colour))
+                    break;
+                right = after.right;
+            }
             image.fillStripSpan(step.strip, left, right, marked);
             first = std::min(first, step.strip);
             last = std::max(last, step.strip);

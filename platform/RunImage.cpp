@@ -6,34 +6,6 @@
 
 namespace platform {
 
-namespace {
-
-using Run = RunImage::Run;
-
-// Sets pixels left to right of one row `width` pixels long to `colour`.
-void FillRuns(std::vector<Run>& runs, int width, int left, int right, QRgb colour)
-{
-    const int holder = RunImage::runAt(runs, left);
-    const int holderEnd = holder + 1 < int(runs.size()) ? runs[holder + 1].left : width;
-    // Lines are drawn again on every repaint, mostly over themselves.
-    if (runs[holder].colour == colour && holderEnd > right)
-        return;
-    const auto startsAfter = [](int x, const Run& run) { return x < run.left; };
-    const auto startsBefore = [](const Run& run, int x) { return run.left < x; };
-    const auto beyond = std::upper_bound(runs.begin(), runs.end(), right + 1, startsAfter);
-    const QRgb colourBeyond = std::prev(beyond)->colour;  // the colour of pixel right + 1
-    const auto from = std::lower_bound(runs.begin(), runs.end(), left, startsBefore);
-    Run replacement[2];
-    int count = 0;
-    if (from == runs.begin() || std::prev(from)->colour != colour)
-        replacement[count++] = {left, colour};
-    if (right + 1 < width && colourBeyond != colour)
-        replacement[count++] = {right + 1, colourBeyond};
-    runs.insert(runs.erase(from, beyond), replacement, replacement + count);
-}
-
-}  // namespace
-
 void RunImage::reset(QSize size, QRgb colour)
 {
     size_ = size;
@@ -65,11 +37,41 @@ int RunImage::runEnd(const std::vector<Run>& runs, int run) const
     return run + 1 < int(runs.size()) ? runs[run + 1].left : size_.width();
 }
 
+RunImage::Span RunImage::runAround(int strip, int x) const
+{
+    Q_ASSERT(strip >= 0 && strip < stripCount() && x >= 0 && x < size_.width());
+    const std::vector<Run>& runs = strips_[strip].runs;
+    const int run = runAt(runs, x);
+    return {runs[run].left, runEnd(runs, run) - 1, runs[run].colour};
+}
+
 QRgb RunImage::pixel(QPoint point) const
 {
     Q_ASSERT(rect().contains(point));
     const std::vector<Run>& runs = strips_[stripAt(point.y())].runs;
     return runs[runAt(runs, point.x())].colour;
+}
+
+// Sets pixels left to right of one row `width` pixels long to `colour`.
+void RunImage::fillRuns(std::vector<Run>& runs, int width, int left, int right, QRgb colour)
+{
+    const int holder = runAt(runs, left);
+    const int holderEnd = holder + 1 < int(runs.size()) ? runs[holder + 1].left : width;
+    // Lines are drawn again on every repaint, mostly over themselves.
+    if (runs[holder].colour == colour && holderEnd > right)
+        return;
+    const auto startsAfter = [](int x, const Run& run) { return x < run.left; };
+    const auto startsBefore = [](const Run& run, int x) { return run.left < x; };
+    const auto beyond = std::upper_bound(runs.begin(), runs.end(), right + 1, startsAfter);
+    const QRgb colourBeyond = std::prev(beyond)->colour;  // the colour of pixel right + 1
+    const auto from = std::lower_bound(runs.begin(), runs.end(), left, startsBefore);
+    Run replacement[2];
+    int count = 0;
+    if (from == runs.begin() || std::prev(from)->colour != colour)
+        replacement[count++] = {left, colour};
+    if (right + 1 < width && colourBeyond != colour)
+        replacement[count++] = {right + 1, colourBeyond};
+    runs.insert(runs.erase(from, beyond), replacement, replacement + count);
 }
 
 int RunImage::splitAt(int y)
@@ -108,14 +110,14 @@ void RunImage::fillRect(QRect area, QRgb colour)
     const int first = splitAt(area.top());
     const int end = area.bottom() + 1 < size_.height() ? splitAt(area.bottom() + 1) : int(strips_.size());
     for (int strip = first; strip < end; ++strip)
-        FillRuns(strips_[strip].runs, size_.width(), area.left(), area.right(), colour);
+        fillRuns(strips_[strip].runs, size_.width(), area.left(), area.right(), colour);
     joinAlike(first - 1, end);
 }
 
 void RunImage::fillStripSpan(int strip, int left, int right, QRgb colour)
 {
     Q_ASSERT(left >= 0 && left <= right && right < size_.width());
-    FillRuns(strips_[strip].runs, size_.width(), left, right, colour);
+    fillRuns(strips_[strip].runs, size_.width(), left, right, colour);
 }
 
 void RunImage::recolour(int first, int last, QRgb from, QRgb to)
@@ -135,14 +137,12 @@ void RunImage::recolour(int first, int last, QRgb from, QRgb to)
 QImage RunImage::toImage() const
 {
     QImage image(size_, QImage::Format_RGB32);
-    for (int strip = 0; strip < int(strips_.size()); ++strip) {
-        const std::vector<Run>& runs = strips_[strip].runs;
-        for (int y = strips_[strip].top; y <= stripBottom(strip); ++y) {
+    forEachRun(rect(), [&image](QRect run, QRgb colour) {
+        for (int y = run.top(); y <= run.bottom(); ++y) {
             QRgb* const line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int run = 0; run < int(runs.size()); ++run)
-                std::fill(line + runs[run].left, line + runEnd(runs, run), runs[run].colour);
+            std::fill(line + run.left(), line + run.right() + 1, colour);
         }
-    }
+    });
     return image;
 }
 

@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: MIT
 // An image kept as strips of alike rows, each row as runs of one colour.
-// What the windows draw is a few straight lines and filled areas on a plain
+// What the program draws is a few straight lines and filled areas on a plain
 // background, a handful of strips and runs: drawing, filling and showing
 // then cost by the strip and the run, not by the pixel, and the image takes
 // a few hundred bytes instead of four for each pixel.
+//
+// Why not a plain QImage: a picture of one polyline and five border fills,
+// drawn again in full on every repaint as the program's pictures are, took
+// 95 µs a repaint on a 32-bit image filled pixel by pixel, against 30 µs for
+// the same picture painted with plain QPainter fills; kept by the run it
+// takes 29 µs. Under X, at QT_SCALE_FACTOR=2, a mouse movement that repaints
+// it costs 553 µs of CPU against 704 µs for the plainly painted picture,
+// since a run is shown as one rectangle however many device pixels it
+// covers (make bench: startup_bench, repaint-under-x.sh).
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include <QImage>
@@ -17,17 +27,6 @@ namespace platform {
 
 class RunImage {
 public:
-    struct Run {
-        int left;  // the run reaches to the next run's left, or to the width
-        QRgb colour;
-        bool operator==(const Run&) const = default;
-    };
-    struct Strip {
-        int top;  // the strip reaches to the next strip's top, or to the height
-        // Never empty, the first starting at 0; neighbours differ in colour.
-        std::vector<Run> runs;
-    };
-
     // Makes the image `size` large, every pixel `colour`.
     void reset(QSize size, QRgb colour);
 
@@ -38,14 +37,24 @@ public:
     // Sets every pixel of `area` that lies in the image to `colour`.
     void fillRect(QRect area, QRgb colour);
 
-    // Strips from top to bottom; neighbours differ. Filling and showing go
-    // by the strip.
-    const std::vector<Strip>& strips() const { return strips_; }
+    // Calls `visit(QRect, QRgb)` once for each run of each strip that `area`
+    // meets, with the part of it inside `area`: top to bottom, left to
+    // right, rectangles of one colour that together cover `area` exactly.
+    template <class Visit>
+    void forEachRun(QRect area, Visit&& visit) const;
+
+    // Strips are numbered from the top, 0 to stripCount() - 1; neighbouring
+    // strips differ, neighbouring runs of a strip differ in colour. A
+    // strip's number holds until the image next changes.
+    int stripCount() const { return int(strips_.size()); }
     int stripAt(int y) const;
-    int stripBottom(int strip) const;
-    // The index of the run that holds `x`, and one past the last pixel of a run.
-    static int runAt(const std::vector<Run>& runs, int x);
-    int runEnd(const std::vector<Run>& runs, int run) const;
+
+    // The run of strip `strip` that holds column `x`.
+    struct Span {
+        int left, right;  // its first and last column
+        QRgb colour;
+    };
+    Span runAround(int strip, int x) const;
 
     // Sets pixels left to right of every row of a strip to `colour`.
     void fillStripSpan(int strip, int left, int right, QRgb colour);
@@ -57,11 +66,46 @@ public:
     QImage toImage() const;
 
 private:
+    struct Run {
+        int left;  // the run reaches to the next run's left, or to the width
+        QRgb colour;
+        bool operator==(const Run&) const = default;
+    };
+    struct Strip {
+        int top;  // the strip reaches to the next strip's top, or to the height
+        // Never empty, the first starting at 0.
+        std::vector<Run> runs;
+    };
+
+    int stripBottom(int strip) const;
+    static int runAt(const std::vector<Run>& runs, int x);
+    int runEnd(const std::vector<Run>& runs, int run) const;
+    static void fillRuns(std::vector<Run>& runs, int width, int left, int right, QRgb colour);
     int splitAt(int y);
     void joinAlike(int first, int last);
 
     QSize size_;
     std::vector<Strip> strips_;
 };
+
+template <class Visit>
+void RunImage::forEachRun(QRect area, Visit&& visit) const
+{
+    area &= rect();
+    if (area.isEmpty())
+        return;
+    for (int strip = stripAt(area.top()); strip < stripCount() && strips_[strip].top <= area.bottom();
+         ++strip) {
+        const int top = std::max(strips_[strip].top, area.top());
+        const int bottom = std::min(stripBottom(strip), area.bottom());
+        const std::vector<Run>& runs = strips_[strip].runs;
+        for (int run = runAt(runs, area.left()); run < int(runs.size()) && runs[run].left <= area.right();
+             ++run) {
+            const int left = std::max(runs[run].left, area.left());
+            const int right = std::min(runEnd(runs, run) - 1, area.right());
+            visit(QRect(QPoint(left, top), QPoint(right, bottom)), runs[run].colour);
+        }
+    }
+}
 
 }  // namespace platform

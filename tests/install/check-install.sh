@@ -57,6 +57,9 @@ diff -u <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . ! -type 
     fail "the installed files differ from the list above (-) by the lines marked +"
 
 [ -x "$root/usr/bin/telwik" ] || fail "the program is not executable"
+# It ships no library of its own, so it needs no search path for libraries.
+search_path=$(readelf -d "$root/usr/bin/telwik" | grep -E '\((RUNPATH|RPATH)\)' || true)
+[ -z "$search_path" ] || fail "the installed program has a library search path: $search_path"
 for size in "${sizes[@]}"; do
     icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
     [[ $(file -b "$icon") == "PNG image data, $size x $size,"* ]] || fail "$icon is not a $size x $size PNG"

@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QInputMethodEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -121,7 +122,7 @@ RandomPerson* Running = nullptr;
 }  // namespace
 
 // A text for the event log: short, every character readable.
-QString Shown(const QString& text)
+QString LogText(const QString& text)
 {
     constexpr int Longest = 24;
     QString shown;
@@ -431,7 +432,7 @@ void RandomPerson::type(const QString& text)
         const QString typed = text.mid(i, length);
         i += length - 1;
         QWindow* window = keyWindow();
-        note(QStringLiteral("types %1 on %2").arg(Shown(typed), Name(window)));
+        note(QStringLiteral("types %1 on %2").arg(LogText(typed), Name(window)));
         sendKey(window, KeyOf(typed), typed, None);
     }
 }
@@ -484,7 +485,7 @@ void RandomPerson::paste()
         text = randomText(5) + u'\n' + QStringLiteral("zielony\r\nbrak") + u'\t' + randomText(5);
     QGuiApplication::clipboard()->setText(text);
     QWindow* window = keyWindow();
-    note(QStringLiteral("pastes %1 on %2").arg(Shown(text), Name(window)));
+    note(QStringLiteral("pastes %1 on %2").arg(LogText(text), Name(window)));
     sendKey(window, Qt::Key_V, QStringLiteral("\x16"), Ctrl);
 }
 
@@ -495,7 +496,7 @@ void RandomPerson::typeLongText()
     if (chance(50))
         return compose(text);
     QWindow* window = keyWindow();
-    note(QStringLiteral("types %1 in one key press on %2").arg(Shown(text), Name(window)));
+    note(QStringLiteral("types %1 in one key press on %2").arg(LogText(text), Name(window)));
     sendKey(window, Qt::Key_unknown, text, None);
 }
 
@@ -506,7 +507,7 @@ void RandomPerson::compose(const QString& text)
     auto* focus = qobject_cast<QWidget*>(QGuiApplication::focusObject());
     if (!focus || !focus->testAttribute(Qt::WA_InputMethodEnabled))
         return type(text.left(2));
-    note(QStringLiteral("composes %1 in %2").arg(Shown(text), Name(focus)));
+    note(QStringLiteral("composes %1 in %2").arg(LogText(text), Name(focus)));
     QInputMethodEvent composing(text.left(1), {});
     QCoreApplication::sendEvent(focus, &composing);
     if (QGuiApplication::focusObject() != focus)
@@ -736,7 +737,7 @@ void RandomPerson::changeLocale()
 void RandomPerson::releaseMouse()
 {
     for (QWidget* window : visibleWindows()) {
-        if (window->windowHandle()->isVisible() && QTestPrivate::qtestMouseButtons != Qt::NoButton) {
+        if (window->windowHandle()->isVisible() && buttonsHeld_ != Qt::NoButton) {
             QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
                                 window->mapFromGlobal(QCursor::pos()));
             return;
@@ -774,6 +775,13 @@ QString RandomPerson::lastEvents() const
 
 bool RandomPerson::eventFilter(QObject* watched, QEvent* event)
 {
+    // The buttons held as the windows last saw them, for releaseMouse: a
+    // press that starts a loop of its own returns only when the loop ends.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+         type == QEvent::MouseButtonDblClick) &&
+        watched->isWindowType())
+        buttonsHeld_ = static_cast<QMouseEvent*>(event)->buttons();
     if (event->type() == QEvent::Show && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->isWindow() && windows_.contains(static_cast<QWidget*>(watched))) {
         ++showings_[watched->objectName()];

@@ -32,7 +32,7 @@ class QWindow;
 namespace windowtesting {
 
 // A text for the event log: short, every character readable.
-QString Shown(const QString& text);
+QString LogText(const QString& text);
 
 // An object's name, or its class where it has none.
 QString Name(const QObject* object);
@@ -131,6 +131,7 @@ private:
     qsizetype nextAction_ = 0;
     QList<QWidget*> driving_;
     QWidget* resized_ = nullptr;
+    Qt::MouseButtons buttonsHeld_;
 
     QMap<QString, int> showings_;
     int restarts_ = 0;

@@ -39,7 +39,7 @@ QImage RuleMask(QSize size, std::span<const QPoint> points)
 }
 
 // The canvas as shown, in device pixels, with or without its children.
-QImage Shown(platform::FormCanvas* canvas, bool children)
+QImage CanvasPixels(platform::FormCanvas* canvas, bool children)
 {
     const qreal scale = canvas->devicePixelRatioF();
     QPixmap pixmap((QSizeF(canvas->size()) * scale).toSize());
@@ -64,7 +64,7 @@ bool ShowFromMenu(QDialog* window, const char* entry, const std::function<void()
     return windowtesting::WhileModal(
         window, [action] { action->trigger(); },
         [&] {
-            if (QTest::qWaitForWindowActive(window))
+            if (windowtesting::WaitForActive(window))
                 whileShown();
             else
                 qWarning("%s never became active", qPrintable(window->objectName()));
@@ -107,7 +107,7 @@ QStringList RulingFaults(platform::FormCanvas* canvas, std::span<const QPoint> p
     const QImage mask = RuleMask(canvas->size(), points);
     const QRgb background = canvas->palette().color(QPalette::Window).rgb() | ~RGB_MASK;
     const qreal scale = canvas->devicePixelRatioF();
-    const QImage bare = Shown(canvas, false);
+    const QImage bare = CanvasPixels(canvas, false);
     for (int y = 0; y < bare.height() && faults.size() < 5; ++y) {
         for (int x = 0; x < bare.width() && faults.size() < 5; ++x) {
             const QPoint logical(int(x / scale), int(y / scale));
@@ -120,7 +120,7 @@ QStringList RulingFaults(platform::FormCanvas* canvas, std::span<const QPoint> p
         }
     }
     // Captions paint no background of their own: a rule under one stays.
-    const QImage whole = Shown(canvas, true);
+    const QImage whole = CanvasPixels(canvas, true);
     for (int y = 0; y < whole.height() && faults.size() < 10; ++y)
         for (int x = 0; x < whole.width() && faults.size() < 10; ++x)
             if (mask.pixelIndex(int(x / scale), int(y / scale)) && (whole.pixel(x, y) | ~RGB_MASK) != Black)
@@ -168,13 +168,13 @@ QStringList FocusTakers(QWidget* chart)
     return names;
 }
 
-QString EnterClosesEscapeDoesNot(QDialog* chart)
+QString EnterClosesEscapeDoesNot(QDialog* chart, const windowtesting::EnterKey& enter)
 {
     QString fault;
     const bool modal = windowtesting::WhileModal(
         chart, [chart] { chart->exec(); },
-        [chart, &fault] {
-            if (!QTest::qWaitForWindowActive(chart)) {
+        [chart, &enter, &fault] {
+            if (!windowtesting::WaitForActive(chart)) {
                 fault = QStringLiteral("never active");
                 return;
             }
@@ -188,9 +188,9 @@ QString EnterClosesEscapeDoesNot(QDialog* chart)
                 fault = QStringLiteral("Escape closed it");
                 return;
             }
-            QTest::keyClick(focus, Qt::Key_Return);
+            windowtesting::PressEnter(focus, enter);
             if (chart->isVisible())
-                fault = QStringLiteral("Enter left it open");
+                fault = QString::fromUtf8(enter.name) + QStringLiteral(" left it open");
         });
     if (!modal && fault.isEmpty())
         fault = QStringLiteral("not shown modally");

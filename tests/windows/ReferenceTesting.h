@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QStringList>
 
+#include "WindowTesting.h"
+
 class QLabel;
 
 namespace platform {
@@ -45,8 +47,8 @@ QRect Ink(QLabel* label, QWidget* canvas);
 // Every widget of `chart` that takes the focus, by name.
 QStringList FocusTakers(QWidget* chart);
 
-// Shows `chart` modally; Escape must leave it open and Enter must close it.
+// Shows `chart` modally; Escape must leave it open and `enter` must close it.
 // Returns a fault, empty when it behaved.
-QString EnterClosesEscapeDoesNot(QDialog* chart);
+QString EnterClosesEscapeDoesNot(QDialog* chart, const windowtesting::EnterKey& enter);
 
 }  // namespace referencetesting

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "forms/Program.h"
+#include "forms/Unit1.h"
 
 namespace windowtesting {
 
@@ -19,6 +20,19 @@ void StartProgram()
     InitialiseProgram(*qobject_cast<QApplication*>(QCoreApplication::instance()));
     CreateForms();
     BuildForms();
+}
+
+bool RestartProgram()
+{
+    const bool mainWindowShown = Form1 && Form1->isVisible();
+    DestroyForms();
+    CreateForms();
+    BuildForms();
+    if (!mainWindowShown)
+        return true;
+    Form1->show();
+    Form1->activateWindow();
+    return QTest::qWaitForWindowActive(Form1);
 }
 
 bool WhileModal(QDialog* dialog, const std::function<void()>& show, const std::function<void()>& whileShown)
@@ -35,6 +49,16 @@ bool WhileModal(QDialog* dialog, const std::function<void()>& show, const std::f
     });
     show();
     return wasModal;
+}
+
+bool WaitForActive(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+void PressEnter(QWidget* widget, const EnterKey& enter)
+{
+    QTest::keyClick(widget, enter.key, enter.modifiers);
 }
 
 QImage Rendered(QWidget* widget)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QMetaType>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,9 +28,20 @@ T* Child(QWidget* window, const char* name)
 // for one) fails the calling test.
 void StartProgram();
 
+// Frees every window and creates them again as StartProgram does, showing
+// the main window again if it was shown: for a test of what a window does
+// when it is first shown, whatever ran before it. False if the main window
+// did not become active again.
+[[nodiscard]] bool RestartProgram();
+
 // Runs `whileShown` once `dialog`, shown modally by `show`, is up; it must
 // close the dialog. Returns true if the dialog was the active modal window.
 bool WhileModal(QDialog* dialog, const std::function<void()>& show, const std::function<void()>& whileShown);
+
+// Waits until `window` is the active window itself. QTest's own wait would
+// also take its owner's activation for it: a window transient for another
+// counts as active whenever its owner is.
+bool WaitForActive(QWidget* window);
 
 // The widget as it is drawn, one pixel per logical pixel.
 QImage Rendered(QWidget* widget);
@@ -38,7 +50,23 @@ QImage Rendered(QWidget* widget);
 // text per fault, empty when every label and control fits.
 QStringList LayoutFaults(QWidget* window);
 
+// One of the keyboard's two Enter keys: Return on the main block, or Enter on
+// the keypad, which Qt sends with Qt::KeypadModifier. Every Enter rule of the
+// windows holds for both, and its test has a row for each.
+struct EnterKey {
+    const char* name = "";
+    Qt::Key key = Qt::Key_Return;
+    Qt::KeyboardModifiers modifiers;
+};
+inline const EnterKey EnterKeys[] = {{"Enter", Qt::Key_Return, Qt::NoModifier},
+                                     {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+
+// Presses `enter` on `widget`.
+void PressEnter(QWidget* widget, const EnterKey& enter);
+
 }  // namespace windowtesting
+
+Q_DECLARE_METATYPE(windowtesting::EnterKey)
 
 namespace windowtesting {
 

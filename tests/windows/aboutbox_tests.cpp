@@ -30,7 +30,7 @@ class AboutBoxTests : public QObject {
         const bool modal = WhileModal(
             AboutBox, [&result] { result = AboutBox->exec(); },
             [&] {
-                QVERIFY(QTest::qWaitForWindowActive(AboutBox));
+                QVERIFY(windowtesting::WaitForActive(AboutBox));
                 whileShown();
             });
         if (!modal)
@@ -138,14 +138,26 @@ private slots:
         QCOMPARE(second, target);
     }
 
-    void enterAndOkCloseTheBoxEscapeDoesNot()
+    void enterClosesTheBoxEscapeDoesNot_data()
     {
-        QCOMPARE(showWith([] {
+        QTest::addColumn<windowtesting::EnterKey>("enter");
+        for (const windowtesting::EnterKey& enter : windowtesting::EnterKeys)
+            QTest::newRow(enter.name) << enter;
+    }
+
+    void enterClosesTheBoxEscapeDoesNot()
+    {
+        QFETCH(windowtesting::EnterKey, enter);
+        QCOMPARE(showWith([&enter] {
                      QTest::keyClick(AboutBox, Qt::Key_Escape);
                      QVERIFY(AboutBox->isVisible());
-                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                     windowtesting::PressEnter(QApplication::focusWidget(), enter);
                  }),
                  int(QDialog::Accepted));
+    }
+
+    void okAndTheCloseBoxCloseTheBox()
+    {
         QCOMPARE(showWith([this] { QTest::mouseClick(child<QPushButton>("OKButton"), Qt::LeftButton); }),
                  int(QDialog::Accepted));
         QCOMPARE(showWith([] {

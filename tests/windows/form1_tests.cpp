@@ -118,7 +118,8 @@ private slots:
 
     void firstActivationFocusesButton1()
     {
-        // Runs first: the window has just been shown for the first time.
+        // A main window of its own, shown for the first time.
+        QVERIFY(windowtesting::RestartProgram());
         QCOMPARE(Form1->focusWidget(), child<QPushButton>("Button1"));
     }
 
@@ -338,6 +339,7 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::newRow("button") << "button";
         QTest::newRow("Enter on the button") << "enter";
+        QTest::newRow("keypad Enter on the button") << "keypad enter";
         QTest::newRow("menu") << "menu";
         QTest::newRow("close box") << "close box";
     }
@@ -353,6 +355,9 @@ private slots:
             } else if (way == "enter") {
                 close->setFocus();
                 QTest::keyClick(close, Qt::Key_Return);
+            } else if (way == "keypad enter") {
+                close->setFocus();
+                QTest::keyClick(close, Qt::Key_Enter, Qt::KeypadModifier);
             } else if (way == "menu") {
                 Form1->findChild<QAction*>(QStringLiteral("Zamknij2"))->trigger();
             } else {

@@ -61,6 +61,8 @@ private slots:
 
     void text_data()
     {
+        // The text as designed, whatever the tests before have typed into it.
+        QVERIFY(windowtesting::RestartProgram());
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("text");
         QTest::newRow("first") << 1 << "W menu PLIK są dostępne opcje:";

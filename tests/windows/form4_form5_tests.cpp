@@ -323,12 +323,21 @@ private slots:
         QCOMPARE(window->frameGeometry().topLeft(), chart->position);
     }
 
-    void enterClosesEscapeDoesNot_data() { addCharts(); }
+    void enterClosesEscapeDoesNot_data()
+    {
+        QTest::addColumn<const Chart*>("chart");
+        QTest::addColumn<windowtesting::EnterKey>("enter");
+        for (const windowtesting::EnterKey& enter : windowtesting::EnterKeys) {
+            QTest::addRow("colour values, %s", enter.name) << &ColourChart << enter;
+            QTest::addRow("letter codes, %s", enter.name) << &LetterChart << enter;
+        }
+    }
 
     void enterClosesEscapeDoesNot()
     {
         QFETCH(const Chart*, chart);
-        const QString fault = referencetesting::EnterClosesEscapeDoesNot(chart->window());
+        QFETCH(windowtesting::EnterKey, enter);
+        const QString fault = referencetesting::EnterClosesEscapeDoesNot(chart->window(), enter);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 

@@ -465,9 +465,17 @@ private slots:
         QVERIFY(maximised.width() > before.width());
     }
 
+    void enterClosesEscapeDoesNot_data()
+    {
+        QTest::addColumn<windowtesting::EnterKey>("enter");
+        for (const windowtesting::EnterKey& enter : windowtesting::EnterKeys)
+            QTest::newRow(enter.name) << enter;
+    }
+
     void enterClosesEscapeDoesNot()
     {
-        const QString fault = referencetesting::EnterClosesEscapeDoesNot(Form6);
+        QFETCH(windowtesting::EnterKey, enter);
+        const QString fault = referencetesting::EnterClosesEscapeDoesNot(Form6, enter);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 

@@ -144,7 +144,7 @@ class Form7Tests : public QObject {
         // a window manager the focus comes back to it a little after the
         // window closed, and would otherwise arrive after it reopened.
         Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(windowtesting::WaitForActive(Form1));
         const bool modal = WhileModal(
             Form7,
             [entry] {
@@ -154,7 +154,7 @@ class Form7Tests : public QObject {
                     windowtesting::Child<QAction>(Form1, "Kodliterowy1")->trigger();
             },
             [&] {
-                QVERIFY(QTest::qWaitForWindowActive(Form7));
+                QVERIFY(windowtesting::WaitForActive(Form7));
                 whileShown();
             });
         QVERIFY2(modal, "the band-code window was not shown modally");
@@ -169,12 +169,13 @@ private slots:
         QVERIFY(!Form7->isVisible());
         UseSeparatorOf("pl_PL.UTF-8");
         Form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(windowtesting::WaitForActive(Form1));
     }
 
     void firstShowing()
     {
-        // Runs first: the window has never been shown.
+        // A band-code window of its own, never shown before.
+        QVERIFY(windowtesting::RestartProgram());
         whileOpen([] {
             QCOMPARE(Form7->windowTitle(), QStringLiteral("Telwik"));
             QCOMPARE(Form7->size(), QSize(644, 446));
@@ -225,6 +226,8 @@ private slots:
 
     void design_data()
     {
+        // The window as designed, whatever the tests before have shown in it.
+        QVERIFY(windowtesting::RestartProgram());
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QPoint>("pos");
@@ -606,7 +609,8 @@ private slots:
     void completion_data()
     {
         QTest::addColumn<QString>("list");
-        QTest::addColumn<QStringList>("keys");  // text to type, or "<Backspace>", "<Home>", "<Enter>"
+        // Text to type, or "<Backspace>", "<Home>", "<Enter>", "<keypad Enter>".
+        QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("highlighted");
         QTest::addColumn<int>("position");
@@ -638,6 +642,7 @@ private slots:
         row("Backspace at the start", "ComboBox1", {"c", "<Home>", "<Backspace>"}, "czarny", "", 0);
         row("Enter inserts nothing", "ComboBox1", {"x", "<Enter>"}, "x", "", -1);
         row("Enter takes the completion", "ComboBox1", {"s", "<Enter>"}, "szary", "", 8);
+        row("keypad Enter takes the completion", "ComboBox1", {"s", "<keypad Enter>"}, "szary", "", 8);
     }
 
     void completion()
@@ -661,6 +666,8 @@ private slots:
                     QTest::keyClick(band, Qt::Key_Home);
                 else if (key == u"<Enter>")
                     QTest::keyClick(band, Qt::Key_Return);
+                else if (key == u"<keypad Enter>")
+                    QTest::keyClick(band, Qt::Key_Enter, Qt::KeypadModifier);
                 else
                     Type(band, key);
             }
@@ -847,7 +854,7 @@ private slots:
         close->setFocus();
         whileOpen([] { Form7->close(); }, Entry::Menu);
         Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(windowtesting::WaitForActive(Form1));
         QCOMPARE(Form1->focusWidget(), close);
         windowtesting::Child<QPushButton>(Form1, "Button1")->setFocus();
     }
@@ -916,12 +923,28 @@ private slots:
             QTRY_VERIFY(!band->view()->isVisible());
             QVERIFY(Form7->isVisible());
             QCOMPARE(band->currentIndex(), 2);
+        });
+    }
 
-            // Enter on a focused button presses that button.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<windowtesting::EnterKey>("enter");
+        for (const windowtesting::EnterKey& enter : windowtesting::EnterKeys)
+            QTest::newRow(enter.name) << enter;
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(windowtesting::EnterKey, enter);
+        whileOpen([&enter] {
+            // Another reading first, so that the one Enter gives is its own.
+            SetBands(3, {2, 7, 4}, true);
+            PressOk(3);
+            QCOMPARE(ResultTexts(3), QStringList({"2,7", "Kohm", "", ""}));
             SetBands(3, {1, 0, 7}, true);
             auto* ok = Child<QPushButton>("Button1");
             ok->setFocus();
-            QTest::keyClick(ok, Qt::Key_Return);
+            windowtesting::PressEnter(ok, enter);
             QCOMPARE(ResultTexts(3), QStringList({"1000", "Kohm", "", ""}));
             QVERIFY(Form7->isVisible());
         });

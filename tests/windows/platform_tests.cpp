@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The platform layer on its own: window setup, the automatic access-key
-// rule, the decimal separator, the band list and label captions.
+// rule, the decimal separator, the band list, the scroll area and label
+// captions.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "WindowTesting.h"
 #include "platform/AccessKeys.h"
 #include "platform/BandList.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/FormScrollArea.h"
 #include "platform/FormSetup.h"
 #include "platform/LabelCaption.h"
 
@@ -155,19 +158,73 @@ private slots:
         QCOMPARE(platform::DecimalSeparator(), std::string(","));
     }
 
+    void openBandListFitsItsLongestEntry_data()
+    {
+        // Up to maxVisibleItems entries the list shows without a scroll bar
+        // and needs no room for one.
+        QTest::addColumn<int>("entries");
+        QTest::newRow("three") << 3;
+        QTest::newRow("as many as it shows") << 8;
+        QTest::newRow("one more") << 9;
+    }
+
     void openBandListFitsItsLongestEntry()
     {
+        QFETCH(int, entries);
         platform::BandList list;
-        list.addItems({QStringLiteral("ab"), QStringLiteral("pomarańczowy"), QStringLiteral("cd")});
+        QCOMPARE(list.maxVisibleItems(), 8);
+        list.addItem(QStringLiteral("pomarańczowy"));
+        for (int i = 1; i < entries; ++i)
+            list.addItem(QStringLiteral("ab"));
         list.setGeometry(0, 0, 40, 21);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         list.showPopup();
         QAbstractItemView* view = list.view();
         QTRY_VERIFY(view->isVisible());
-        const QModelIndex longest = view->model()->index(1, 0);
-        QVERIFY(view->viewport()->width() >= view->sizeHintForIndex(longest).width());
+        const int longest = view->sizeHintForIndex(view->model()->index(0, 0)).width();
+        const bool scrolls = entries > list.maxVisibleItems();
+        QCOMPARE(view->verticalScrollBar()->isVisible(), scrolls);
+        QVERIFY(view->viewport()->width() >= longest);
+        // No room left over where a scroll bar would have gone.
+        const int spare = view->viewport()->width() - longest;
+        QVERIFY2(spare < view->verticalScrollBar()->sizeHint().width(), qPrintable(QString::number(spare)));
         list.hidePopup();
+    }
+
+    void scrollIntoViewBringsAllOfAChildJustIntoView_data()
+    {
+        // A child in content of 300 x 300 seen through 100 x 100, from the
+        // top left; where the view must go, (-1, -1) for not at all.
+        QTest::addColumn<QRect>("child");
+        QTest::addColumn<QPoint>("scrolled");
+        QTest::newRow("inside") << QRect(10, 10, 50, 50) << QPoint(0, 0);
+        QTest::newRow("touching the lower edge") << QRect(10, 50, 20, 50) << QPoint(0, 0);
+        QTest::newRow("one row past the lower edge") << QRect(10, 50, 20, 51) << QPoint(0, 1);
+        QTest::newRow("one column past the right edge") << QRect(50, 10, 51, 20) << QPoint(1, 0);
+        QTest::newRow("far beyond both") << QRect(200, 250, 30, 40) << QPoint(130, 190);
+    }
+
+    void scrollIntoViewBringsAllOfAChildJustIntoView()
+    {
+        QFETCH(QRect, child);
+        QFETCH(QPoint, scrolled);
+        platform::FormScrollArea area;
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* content = new QWidget;
+        content->setMinimumSize(300, 300);
+        auto* target = new QWidget(content);
+        target->setGeometry(child);
+        area.setWidget(content);
+        area.resize(100, 100);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QCOMPARE(area.viewport()->size(), QSize(100, 100));
+        area.scrollIntoView(target);
+        QCOMPARE(QPoint(area.horizontalScrollBar()->value(), area.verticalScrollBar()->value()), scrolled);
+        const QRect shown(target->mapTo(area.viewport(), QPoint(0, 0)), target->size());
+        QVERIFY(area.viewport()->rect().contains(shown));
     }
 
     void captionsResizeTheirLabel()

@@ -31,21 +31,14 @@
 #include "platform/BandList.h"
 #include "platform/DecimalSeparator.h"
 
+using windowtesting::LogText;
 using windowtesting::Name;
-using windowtesting::Shown;
 
 namespace {
 
 using windowtesting::BandCodePage;
 using windowtesting::BandCodePages;
 using windowtesting::ShowsEntryOrNothing;
-
-QList<platform::BandList*> BandsOfPage(const QWidget* page)
-{
-    QList<platform::BandList*> bands = page->findChildren<platform::BandList*>();
-    std::sort(bands.begin(), bands.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
-    return bands;
-}
 
 // What the windows must keep, checked after every event of `person`.
 class WindowWatch : public QObject {
@@ -133,12 +126,12 @@ private:
         for (auto it = texts_.cbegin(); it != texts_.cend(); ++it) {
             if (it.key()->text() != it.value())
                 return person_.fail(QStringLiteral("%1 shows %2 instead of %3")
-                                        .arg(Name(it.key()), Shown(it.key()->text()), Shown(it.value())));
+                                        .arg(Name(it.key()), LogText(it.key()->text()), LogText(it.value())));
         }
         for (const platform::BandList* list : bandLists_) {
             if (!ShowsEntryOrNothing(list))
                 return person_.fail(QStringLiteral("%1 shows %2 but has entry %3 selected")
-                                        .arg(Name(list), Shown(list->currentText()))
+                                        .arg(Name(list), LogText(list->currentText()))
                                         .arg(list->currentIndex()));
         }
     }
@@ -149,8 +142,9 @@ private:
     {
         QWidget* page = windowtesting::Child<QPushButton>(Form7, labels.ok)->parentWidget();
         std::vector<int> positions;
-        for (const platform::BandList* band : BandsOfPage(page))
-            positions.push_back(band->currentIndex());
+        for (const QString& band : labels.lists)
+            positions.push_back(
+                windowtesting::Child<platform::BandList>(Form7, qPrintable(band))->currentIndex());
         const bool everyBand = std::find(positions.begin(), positions.end(), -1) == positions.end();
         ++(everyBand ? oksWithEveryBand_ : oksWithBandMissing_);
         const std::string& separator = platform::DecimalSeparator();
@@ -160,7 +154,7 @@ private:
             shownPositions << QString::number(position);
         person_.remember(
             QStringLiteral("   (OK on %1 with positions %2, separator %3)")
-                .arg(Name(page), shownPositions.join(u' '), Shown(QString::fromStdString(separator))));
+                .arg(Name(page), shownPositions.join(u' '), LogText(QString::fromStdString(separator))));
         if (everyBand != reading.has_value())
             person_.fail(QStringLiteral("%1 has no reading for positions %2")
                              .arg(Name(page), shownPositions.join(u' ')));
@@ -177,7 +171,7 @@ private:
             texts_[label] = QString::fromStdString(text);
             if (label->text() != texts_[label])
                 person_.fail(QStringLiteral("%1 shows %2 after OK, not %3")
-                                 .arg(Name(label), Shown(label->text()), Shown(texts_[label])));
+                                 .arg(Name(label), LogText(label->text()), LogText(texts_[label])));
         }
     }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Start-up: every window is created at once, in its order, but a hidden
-// window builds its controls only when it is first shown, and quickly.
+// window builds its controls only when it is first shown. How quickly it
+// opens is measured by make bench, where nothing else competes for the CPU.
 #include <QAction>
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include "WindowTesting.h"
@@ -36,7 +36,7 @@ private slots:
         }
     }
 
-    void eachWindowOpensBuiltAndQuickly_data()
+    void eachWindowOpensBuilt_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("control");
@@ -54,36 +54,24 @@ private slots:
                                    << "OKButton";
     }
 
-    void eachWindowOpensBuiltAndQuickly()
+    void eachWindowOpensBuilt()
     {
         QFETCH(QString, action);
         QFETCH(QString, control);
         auto* entry = windowtesting::Child<QAction>(Form1, qPrintable(action));
-        QElapsedTimer clock;
-        qint64 opening = -1;
         bool found = false;
         QObject context;
         QTimer::singleShot(0, &context, [&] {
             QWidget* shown = QApplication::activeModalWidget();
             QVERIFY(shown);
-            opening = clock.elapsed();
             found = shown->findChild<QWidget*>(control) != nullptr;
             shown->close();
         });
-        clock.start();
         entry->trigger();
         QVERIFY(found);
-#if !defined(__SANITIZE_ADDRESS__)
-        // Sanitizers slow everything down; the time means something only without them.
-        QVERIFY2(opening < 50, qPrintable(QStringLiteral("%1 ms").arg(opening)));
-#endif
-        qInfo("%s opened in %lld ms", qPrintable(action), opening);
     }
 
-    void cleanupTestCase()
-    {
-        DestroyForms();
-    }
+    void cleanupTestCase() { DestroyForms(); }
 };
 
 QTEST_MAIN(StartupTests)

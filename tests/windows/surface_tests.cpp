@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <queue>
 #include <random>
@@ -51,18 +52,27 @@ platform::RunImage FromImage(const QImage& image)
 // What keeps showing cheap: no two neighbouring strips, nor runs, alike.
 QString ShapeFault(const platform::RunImage& picture)
 {
-    const auto& strips = picture.strips();
-    for (std::size_t strip = 0; strip < strips.size(); ++strip) {
+    struct Strip {
+        int top;
+        QList<std::pair<int, QRgb>> runs;  // left and colour
+    };
+    QList<Strip> strips;
+    picture.forEachRun(picture.rect(), [&strips](QRect run, QRgb colour) {
+        if (strips.isEmpty() || strips.back().top != run.top())
+            strips.append(Strip{run.top(), {}});
+        strips.back().runs.append({run.left(), colour});
+    });
+    for (qsizetype strip = 0; strip < strips.size(); ++strip) {
         if (strip > 0 && strips[strip].runs == strips[strip - 1].runs)
             return QStringLiteral("strips at rows %1 and %2 are alike")
                 .arg(strips[strip - 1].top)
                 .arg(strips[strip].top);
         const auto& runs = strips[strip].runs;
-        for (std::size_t run = 1; run < runs.size(); ++run) {
-            if (runs[run].colour == runs[run - 1].colour)
+        for (qsizetype run = 1; run < runs.size(); ++run) {
+            if (runs[run].second == runs[run - 1].second)
                 return QStringLiteral("runs at %1 and %2 of row %3 are alike")
-                    .arg(runs[run - 1].left)
-                    .arg(runs[run].left)
+                    .arg(runs[run - 1].first)
+                    .arg(runs[run].first)
                     .arg(strips[strip].top);
         }
     }
@@ -237,6 +247,47 @@ private slots:
         QCOMPARE(image.pixel(0, 0) | ~RGB_MASK, Black);
         for (int x = 0; x <= 5; ++x)
             QCOMPARE(CountPixels(image.copy(x, 0, 1, 10), Black), 1);
+    }
+
+    void diagonalSegmentsTakeTheirPixels_data()
+    {
+        // Where the true line passes midway between two pixels, the step
+        // towards the end point is taken.
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QList<QPoint>>("pixels");
+        QTest::newRow("shallow, a tie") << QPoint(0, 0) << QPoint(2, 1) << QList<QPoint>{{0, 0}, {1, 1}};
+        QTest::newRow("shallow, a tie, backwards")
+            << QPoint(2, 1) << QPoint(0, 0) << QList<QPoint>{{2, 1}, {1, 0}};
+        QTest::newRow("shallow, two ties")
+            << QPoint(0, 0) << QPoint(4, 2) << QList<QPoint>{{0, 0}, {1, 1}, {2, 1}, {3, 2}};
+        QTest::newRow("steep, a tie") << QPoint(0, 0) << QPoint(1, 2) << QList<QPoint>{{0, 0}, {1, 1}};
+        QTest::newRow("steep, upwards")
+            << QPoint(1, 4) << QPoint(0, 0) << QList<QPoint>{{1, 4}, {1, 3}, {0, 2}, {0, 1}};
+        QTest::newRow("at 45 degrees")
+            << QPoint(3, 0) << QPoint(0, 3) << QList<QPoint>{{3, 0}, {2, 1}, {1, 2}};
+    }
+
+    void diagonalSegmentsTakeTheirPixels()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QList<QPoint>, pixels);
+        platform::DrawingSurface surface;
+        surface.reset(QSize(8, 8), QColor::fromRgb(Grey));
+        const std::array<QPoint, 2> points{from, to};
+        surface.polyline(points);
+        const QImage image = surface.toImage();
+        QList<QPoint> drawn;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) | ~RGB_MASK) == Black)
+                    drawn << QPoint(x, y);
+        const auto byRow = [](QPoint a, QPoint b) {
+            return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
+        };
+        std::sort(pixels.begin(), pixels.end(), byRow);
+        QCOMPARE(drawn, pixels);
     }
 
     void polylineBeyondTheEdgesDrawsWhatIsInside()

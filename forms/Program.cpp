@@ -34,13 +34,16 @@ void InitialiseProgram(QApplication& app)
 
 void CreateForms()
 {
+    // Every other window belongs to the main window: the window system keeps
+    // it above the main window and with it (transient for it under X11, its
+    // child toplevel under Wayland).
     Form1 = new TForm1;
-    AboutBox = new TAboutBox;
-    Form3 = new TForm3;
-    Form4 = new TForm4;
-    Form5 = new TForm5;
-    Form6 = new TForm6;
-    Form7 = new TForm7;
+    AboutBox = new TAboutBox(Form1);
+    Form3 = new TForm3(Form1);
+    Form4 = new TForm4(Form1);
+    Form5 = new TForm5(Form1);
+    Form6 = new TForm6(Form1);
+    Form7 = new TForm7(Form1);
 }
 
 void BuildForms()

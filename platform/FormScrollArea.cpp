@@ -2,6 +2,7 @@
 #include "platform/FormScrollArea.h"
 
 #include <QScrollBar>
+#include <QShowEvent>
 
 namespace platform {
 namespace {
@@ -29,6 +30,8 @@ FormScrollArea::FormScrollArea(QWidget* parent) : QScrollArea(parent)
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
         bar->setSingleStep(ArrowStep);
         bar->setTracking(false);
+        // Only the user triggers actions: a scroll by the program does not.
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] { firstScroll_ = FirstScroll::Done; });
     }
 }
 
@@ -38,6 +41,80 @@ void FormScrollArea::scrollIntoView(QWidget* child)
     const QRect area(child->mapTo(widget(), QPoint(0, 0)), child->size());
     ScrollToShow(horizontalScrollBar(), area.left(), area.right(), viewport()->width());
     ScrollToShow(verticalScrollBar(), area.top(), area.bottom(), viewport()->height());
+}
+
+void FormScrollArea::windowSettled()
+{
+    if (firstScroll_ != FirstScroll::Following)
+        return;
+    firstScroll_ = FirstScroll::LastOne;
+    scheduleFirstScroll();
+}
+
+void FormScrollArea::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    if (firstScroll_ == FirstScroll::NotShown && !event->spontaneous()) {
+        firstScroll_ = FirstScroll::Following;
+        scheduleFirstScroll();
+    }
+}
+
+void FormScrollArea::hideEvent(QHideEvent* event)
+{
+    QScrollArea::hideEvent(event);
+    if (!event->spontaneous() && firstScroll_ != FirstScroll::NotShown)
+        firstScroll_ = FirstScroll::Done;
+}
+
+void FormScrollArea::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    if (firstScroll_ == FirstScroll::Following || firstScroll_ == FirstScroll::LastOne)
+        scheduleFirstScroll();
+}
+
+// The view and its scroll bars are laid out for a new size with events of
+// their own: the scroll waits for them.
+void FormScrollArea::scheduleFirstScroll()
+{
+    if (scrollDue_)
+        return;
+    scrollDue_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            scrollDue_ = false;
+            if (firstScroll_ == FirstScroll::Done || firstScroll_ == FirstScroll::NotShown)
+                return;
+            scrollFocusIntoView();
+            if (firstScroll_ == FirstScroll::LastOne)
+                firstScroll_ = FirstScroll::Done;
+        },
+        Qt::QueuedConnection);
+}
+
+// Measured from the unscrolled content each time: how far to scroll depends
+// on the size of the view. The focus may not be given yet (it is when the
+// window is activated): it goes to the first control that takes it, as
+// activation would do.
+void FormScrollArea::scrollFocusIntoView()
+{
+    QWidget* form = window();
+    if (!form->focusWidget()) {
+        for (QWidget* w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form) && w->isEnabled()) {
+                w->setFocus(Qt::ActiveWindowFocusReason);
+                break;
+            }
+        }
+    }
+    QWidget* focus = form->focusWidget();
+    if (!focus || !widget() || !widget()->isAncestorOf(focus))
+        return;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    scrollIntoView(focus);
 }
 
 }  // namespace platform

@@ -7,6 +7,12 @@
 // minimum size and grows with the window beyond it, so what lies past that
 // extent shows once the window is large enough. The area takes no focus
 // itself: Enter must reach the focused button.
+//
+// The first time it is shown it scrolls the focused control of its window
+// just into view, as soon as its view has its size; measured from the
+// unscrolled content again each time that size changes, until its window has
+// its final size (windowSettled) or the user scrolls. After that nothing the
+// user or the window manager does to the window is undone by a scroll.
 #pragma once
 
 #include <QScrollArea>
@@ -23,6 +29,23 @@ public:
     // is in view (QScrollArea::ensureWidgetVisible leaves out its last row
     // and column).
     void scrollIntoView(QWidget* child);
+
+    // The window's first showing has its final size: a later change of size
+    // is the user's or the window manager's.
+    void windowSettled();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void scheduleFirstScroll();
+    void scrollFocusIntoView();
+
+    enum class FirstScroll { NotShown, Following, LastOne, Done };
+    FirstScroll firstScroll_ = FirstScroll::NotShown;
+    bool scrollDue_ = false;
 };
 
 }  // namespace platform

@@ -10,12 +10,14 @@
 //                  which is only known once the window system has framed it.
 //   firstPosition  where the frame's top left corner stands the first time
 //                  the window is shown; without it the window opens centred
-//                  on its screen, measured on its real frame.
+//                  on its screen, measured on its real frame (FormPlacement;
+//                  under Wayland the compositor places every window).
 // Besides: the fonts of the design (ApplyFormDesign), buttons that are not
 // the design's default never become default by themselves, and a label
 // names its buddy for screen readers. A window with a dialog border shows no
 // icon in its title bar; one that scrolls (FormScrollArea) brings its focused
-// control just into view once it is first framed at its final size.
+// control just into view once it is first framed at its final size; one of
+// fixed size is never maximised (RefuseMaximise).
 #pragma once
 
 class QWidget;

@@ -7,7 +7,11 @@
 
 namespace platform {
 
-ModalForm::ModalForm(QWidget* parent) : QDialog(parent) {}
+ModalForm::ModalForm(QWidget* parent) : QDialog(parent)
+{
+    if (parent)
+        parent->installEventFilter(this);
+}
 
 void ModalForm::buildNow()
 {
@@ -22,6 +26,17 @@ void ModalForm::setVisible(bool visible)
     if (visible)
         buildNow();
     QDialog::setVisible(visible);
+}
+
+bool ModalForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::WindowActivate && isVisible() &&
+        isMinimized()) {
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        raise();
+        activateWindow();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ModalForm::keyPressEvent(QKeyEvent* event)

@@ -16,7 +16,7 @@ packages=(
     libxkbcommon-dev                   # keyboard maps, which Qt's CMake files look for
     fonts-liberation2                  # stands in for "MS Sans Serif"
     fonts-dejavu-core                  # a proportional "sans-serif" for the menu bar
-    xvfb openbox x11-utils             # window tests in a real X session
+    xvfb openbox x11-utils wmctrl      # window tests in a real X session
     xdotool imagemagick x11-xkb-utils  # keys, clicks and screenshots there
     dbus at-spi2-core python3-pyatspi  # what a screen reader sees
     dbus-x11                           # dbus-launch, which a program without a session bus would start

@@ -64,7 +64,7 @@ bool ShowFromMenu(QDialog* window, const char* entry, const std::function<void()
     return windowtesting::WhileModal(
         window, [action] { action->trigger(); },
         [&] {
-            if (QTest::qWaitForWindowActive(window))
+            if (windowtesting::WaitForActive(window))
                 whileShown();
             else
                 qWarning("%s never became active", qPrintable(window->objectName()));
@@ -174,7 +174,7 @@ QString EnterClosesEscapeDoesNot(QDialog* chart, const windowtesting::EnterKey& 
     const bool modal = windowtesting::WhileModal(
         chart, [chart] { chart->exec(); },
         [chart, &enter, &fault] {
-            if (!QTest::qWaitForWindowActive(chart)) {
+            if (!windowtesting::WaitForActive(chart)) {
                 fault = QStringLiteral("never active");
                 return;
             }

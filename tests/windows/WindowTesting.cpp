@@ -51,6 +51,11 @@ bool WhileModal(QDialog* dialog, const std::function<void()>& show, const std::f
     return wasModal;
 }
 
+bool WaitForActive(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
 void PressEnter(QWidget* widget, const EnterKey& enter)
 {
     QTest::keyClick(widget, enter.key, enter.modifiers);

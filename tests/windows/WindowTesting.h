@@ -38,6 +38,11 @@ void StartProgram();
 // close the dialog. Returns true if the dialog was the active modal window.
 bool WhileModal(QDialog* dialog, const std::function<void()>& show, const std::function<void()>& whileShown);
 
+// Waits until `window` is the active window itself. QTest's own wait would
+// also take its owner's activation for it: a window transient for another
+// counts as active whenever its owner is.
+bool WaitForActive(QWidget* window);
+
 // The widget as it is drawn, one pixel per logical pixel.
 QImage Rendered(QWidget* widget);
 

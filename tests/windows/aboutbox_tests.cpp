@@ -30,7 +30,7 @@ class AboutBoxTests : public QObject {
         const bool modal = WhileModal(
             AboutBox, [&result] { result = AboutBox->exec(); },
             [&] {
-                QVERIFY(QTest::qWaitForWindowActive(AboutBox));
+                QVERIFY(windowtesting::WaitForActive(AboutBox));
                 whileShown();
             });
         if (!modal)

@@ -144,7 +144,7 @@ class Form7Tests : public QObject {
         // a window manager the focus comes back to it a little after the
         // window closed, and would otherwise arrive after it reopened.
         Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(windowtesting::WaitForActive(Form1));
         const bool modal = WhileModal(
             Form7,
             [entry] {
@@ -154,7 +154,7 @@ class Form7Tests : public QObject {
                     windowtesting::Child<QAction>(Form1, "Kodliterowy1")->trigger();
             },
             [&] {
-                QVERIFY(QTest::qWaitForWindowActive(Form7));
+                QVERIFY(windowtesting::WaitForActive(Form7));
                 whileShown();
             });
         QVERIFY2(modal, "the band-code window was not shown modally");
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(!Form7->isVisible());
         UseSeparatorOf("pl_PL.UTF-8");
         Form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(windowtesting::WaitForActive(Form1));
     }
 
     void firstShowing()
@@ -854,7 +854,7 @@ private slots:
         close->setFocus();
         whileOpen([] { Form7->close(); }, Entry::Menu);
         Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(windowtesting::WaitForActive(Form1));
         QCOMPARE(Form1->focusWidget(), close);
         windowtesting::Child<QPushButton>(Form1, "Button1")->setFocus();
     }

@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: MIT
+// How the windows live with the window manager: the first showing of the
+// series window keeps whatever the user does to it, a maximised window left
+// and shown again restores to its earlier size, fixed windows never
+// maximise, and a modal window stays above its owner, the main window,
+// minimised or not. Under X11 the requests come from outside the program,
+// as a window manager's or a task bar's do (wmctrl, xdotool).
+#include <QAction>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWindow>
+#include <QtTest>
+
+#include "WindowTesting.h"
+#include "forms/Program.h"
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
+#include "forms/Unit4.h"
+#include "forms/Unit5.h"
+#include "forms/Unit6.h"
+#include "forms/Unit7.h"
+#include "platform/FormScrollArea.h"
+
+namespace {
+
+bool UnderX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Runs a tool of the X session; false, with a warning, if it fails.
+bool Run(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning("%s %s failed: %s", qPrintable(tool), qPrintable(arguments.join(u' ')),
+                 process.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+
+QString WindowId(QWidget* window)
+{
+    return QStringLiteral("0x%1").arg(window->winId(), 0, 16);
+}
+
+// Maximised as the window manager would on a click on its maximise button.
+void RequestMaximised(QWidget* window, bool maximised)
+{
+    if (UnderX11()) {
+        const QString change = maximised ? QStringLiteral("add") : QStringLiteral("remove");
+        QVERIFY(Run(QStringLiteral("wmctrl"),
+                    {QStringLiteral("-i"), QStringLiteral("-r"), WindowId(window), QStringLiteral("-b"),
+                     change + QStringLiteral(",maximized_vert,maximized_horz")}));
+    } else if (maximised) {
+        window->windowHandle()->showMaximized();
+    } else {
+        window->windowHandle()->showNormal();
+    }
+}
+
+// Activated as a task bar or Alt+Tab would.
+void RequestActive(QWidget* window)
+{
+    if (UnderX11())
+        QVERIFY(
+            Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), WindowId(window)}));
+    else
+        window->windowHandle()->requestActivate();
+}
+
+platform::FormScrollArea* SeriesArea()
+{
+    return windowtesting::Child<platform::FormScrollArea>(Form6, "ScrollArea");
+}
+
+QPoint SeriesScroll()
+{
+    return {SeriesArea()->horizontalScrollBar()->value(), SeriesArea()->verticalScrollBar()->value()};
+}
+
+// Opens `window` from its menu entry and runs `whileShown` once it is active.
+bool WhileShown(QDialog* window, const char* entry, const std::function<void()>& whileShown)
+{
+    return windowtesting::WhileModal(
+        window, [entry] { windowtesting::Child<QAction>(Form1, entry)->trigger(); },
+        [&] {
+            QVERIFY(windowtesting::WaitForActive(window));
+            whileShown();
+        });
+}
+
+struct Secondary {
+    QDialog* window;
+    const char* entry;
+};
+
+QList<Secondary> Secondaries()
+{
+    return {{AboutBox, "Oprogramie1"}, {Form3, "Pomoc3"},   {Form4, "Pomoc1"},
+            {Form5, "Warto1"},         {Form6, "Zamknij1"}, {Form7, "Kodliterowy1"}};
+}
+
+}  // namespace
+
+class PlacementTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        windowtesting::StartProgram();
+        Form1->show();
+        QVERIFY(windowtesting::WaitForActive(Form1));
+    }
+
+    // Runs first: the series window's first showing.
+    void firstShowingKeepsWhatTheUserDoes()
+    {
+        const QSize designed(545, 387);
+        WhileShown(Form6, "Zamknij1", [&] {
+            QTRY_COMPARE(Form6->frameGeometry().size(), designed);
+            QTRY_VERIFY(SeriesScroll() != QPoint(0, 0));  // the button brought into view
+
+            RequestMaximised(Form6, true);
+            QTRY_VERIFY(Form6->isMaximized());
+            QTRY_VERIFY(Form6->width() > designed.width());
+            QTest::qWait(300);  // a placement going on would have undone it by now
+            QVERIFY(Form6->isMaximized());
+            QVERIFY(Form6->width() > designed.width());
+
+            RequestMaximised(Form6, false);
+            QTRY_VERIFY(!Form6->isMaximized());
+            QTRY_COMPARE(Form6->frameGeometry().size(), designed);
+
+            // The user scrolls to the top left, then resizes and back.
+            for (QScrollBar* bar : {SeriesArea()->horizontalScrollBar(), SeriesArea()->verticalScrollBar()}) {
+                bar->setSliderPosition(bar->minimum());
+                bar->triggerAction(QAbstractSlider::SliderToMinimum);
+            }
+            QCOMPARE(SeriesScroll(), QPoint(0, 0));
+            const QSize client = Form6->size();
+            Form6->windowHandle()->resize(600, 400);
+            QTRY_COMPARE(Form6->size(), QSize(600, 400));
+            Form6->windowHandle()->resize(client);
+            QTRY_COMPARE(Form6->size(), client);
+            QTest::qWait(100);
+            QCOMPARE(SeriesScroll(), QPoint(0, 0));
+            Form6->close();
+        });
+    }
+
+    void leftMaximisedRestoresToTheEarlierSize()
+    {
+        QSize normal;
+        WhileShown(Form6, "Zamknij1", [&] {
+            QTRY_VERIFY(!Form6->isMaximized());
+            normal = Form6->size();
+            RequestMaximised(Form6, true);
+            QTRY_VERIFY(Form6->isMaximized() && Form6->width() > normal.width());
+            Form6->close();
+        });
+        WhileShown(Form6, "Zamknij1", [&] {
+            QTRY_VERIFY(Form6->isMaximized() && Form6->width() > normal.width());
+            RequestMaximised(Form6, false);
+            QTRY_VERIFY(!Form6->isMaximized());
+            QTRY_COMPARE(Form6->size(), normal);
+            QVERIFY(Form6->frameGeometry().top() >= Form6->screen()->availableGeometry().top());
+            Form6->close();
+        });
+    }
+
+    void fixedWindowsNeverMaximise_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("main window") << QString();
+        for (const Secondary& secondary : Secondaries())
+            if (secondary.window != Form6)
+                QTest::newRow(secondary.entry) << QString::fromLatin1(secondary.entry);
+    }
+
+    void fixedWindowsNeverMaximise()
+    {
+        QFETCH(QString, entry);
+        const auto check = [](QWidget* window) {
+            const QSize size = window->frameGeometry().size();
+            RequestMaximised(window, true);
+            QTest::qWait(300);  // for the window manager's answer and ours
+            QVERIFY(!window->isMaximized());
+            QCOMPARE(window->frameGeometry().size(), size);
+        };
+        if (entry.isEmpty()) {
+            check(Form1);
+            return;
+        }
+        for (const Secondary& secondary : Secondaries())
+            if (entry == QLatin1String(secondary.entry))
+                WhileShown(secondary.window, secondary.entry, [&] {
+                    check(secondary.window);
+                    secondary.window->close();
+                });
+    }
+
+    void everySecondaryWindowBelongsToTheMainWindow()
+    {
+        for (const Secondary& secondary : Secondaries()) {
+            WhileShown(secondary.window, secondary.entry, [&] {
+                QCOMPARE(secondary.window->windowHandle()->transientParent(), Form1->windowHandle());
+                if (UnderX11()) {
+                    QProcess xprop;
+                    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), WindowId(secondary.window),
+                                                          QStringLiteral("WM_TRANSIENT_FOR")});
+                    QVERIFY(xprop.waitForFinished());
+                    const QString answer = QString::fromLatin1(xprop.readAllStandardOutput());
+                    QVERIFY2(answer.contains(WindowId(Form1)), qPrintable(answer));
+                }
+                secondary.window->close();
+            });
+        }
+    }
+
+    void clickOnTheMainWindowLeavesTheModalWindowAbove()
+    {
+        if (!UnderX11())
+            QSKIP("stacking is the window manager's");
+        WhileShown(Form5, "Warto1", [] {
+            // Far from the modal window: the main window's top left corner.
+            const QPoint spot = Form1->mapToGlobal(QPoint(5, 5));
+            QVERIFY(!Form5->frameGeometry().contains(spot));
+            QVERIFY(Run(QStringLiteral("xdotool"),
+                        {QStringLiteral("mousemove"), QString::number(spot.x()), QString::number(spot.y()),
+                         QStringLiteral("click"), QStringLiteral("1")}));
+            QTest::qWait(300);
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"),
+                        {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+            QVERIFY(xprop.waitForFinished());
+            const QString stacking = QString::fromLatin1(xprop.readAllStandardOutput());
+            const qsizetype main = stacking.indexOf(WindowId(Form1));
+            const qsizetype modal = stacking.indexOf(WindowId(Form5));
+            QVERIFY2(main >= 0 && modal > main, qPrintable(stacking));  // bottom to top
+            QTRY_COMPARE(QApplication::activeWindow(), Form5);
+            Form5->close();
+        });
+    }
+
+    void minimisedModalWindowComesBackWithItsOwner()
+    {
+        WhileShown(Form7, "Kodliterowy1", [] {
+            Form7->windowHandle()->showMinimized();
+            QTRY_VERIFY(Form7->isMinimized());
+            RequestActive(Form1);
+            QTRY_VERIFY(!Form7->isMinimized());
+            QTRY_COMPARE(QApplication::activeWindow(), Form7);
+            Form7->close();
+        });
+    }
+
+    void cleanupTestCase() { DestroyForms(); }
+};
+
+QTEST_MAIN(PlacementTests)
+#include "placement_tests.moc"

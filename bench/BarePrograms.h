@@ -29,16 +29,23 @@ inline void ShowBareMainWindow(QMainWindow& window, QWidget* client)
     window.show();
 }
 
-// The bare program's client area: one 11-pixel label, as any window with
-// text has, which brings in the font system.
-inline QWidget* BareClient()
+// The one label of a bare window: 11 pixels high, as the program's text is;
+// it brings in the font system, as any window with text does.
+inline QLabel* AddBareLabel(QWidget* parent, const QString& text)
 {
-    auto* client = new QWidget;
-    auto* label = new QLabel(QStringLiteral("Telwik rezystorów"), client);
+    auto* label = new QLabel(text, parent);
     QFont font = label->font();
     font.setPixelSize(11);
     label->setFont(font);
     label->move(32, 40);
+    return label;
+}
+
+// The bare program's client area: nothing but its label.
+inline QWidget* BareClient()
+{
+    auto* client = new QWidget;
+    AddBareLabel(client, QStringLiteral("Telwik rezystorów"));
     return client;
 }
 

@@ -47,14 +47,9 @@ export LATER=2
                 "$build/telwik" | sed "s/^/telwik $scale /"
         done
     done' _ "$build" "$rounds" "${telwik[@]}" "${bare[@]}" "${dialogs[@]}" 2>/dev/null |
-awk -v order="${names[*]}" '
+awk -v order="${names[*]}" "$(<"$here/median.awk")"'
     $3 == "memory" { rss[$1 " " $2] = rss[$1 " " $2] " " $4; private[$1 " " $2] = private[$1 " " $2] " " $5; next }
     { ms[$1 " " $2 " " $3 " " $4] = ms[$1 " " $2 " " $3 " " $4] " " $5 }
-    function median(list,    values, n, i, j, t) {
-        n = split(list, values, " ")
-        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (values[j] + 0 < values[i] + 0) { t = values[i]; values[i] = values[j]; values[j] = t }
-        return n % 2 ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2
-    }
     END {
         n = split(order, windows, " ")
         for (scale = 1; scale <= 2; scale++) {

@@ -14,7 +14,10 @@
 #include "forms/Unit5.h"
 #include "forms/Unit6.h"
 #include "forms/Unit7.h"
+#include "platform/Accessibility.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/IdleBuilding.h"
+#include "platform/PaintingThreads.h"
 #include "platform/ToolkitTranslation.h"
 
 void InitialiseProgram(QApplication& app)
@@ -27,6 +30,8 @@ void InitialiseProgram(QApplication& app)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.telwik"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/telwik.xpm")));
     platform::FollowDecimalSeparator(&app);
+    platform::InstallAccessibleInterfaces();
+    platform::KeepPaintingThreadsFewAndWaiting();
     // Every text of the program is Polish, whatever the user's locale: so
     // are the toolkit's own (the edit fields' and scroll bars' menus).
     platform::UseToolkitLanguage(&app, QLocale(QLocale::Polish, QLocale::Poland));
@@ -51,6 +56,13 @@ void BuildForms()
     for (platform::ModalForm* form :
          std::initializer_list<platform::ModalForm*>{AboutBox, Form3, Form4, Form5, Form6, Form7})
         form->buildNow();
+}
+
+void BuildFormsWhenIdle()
+{
+    // The order a user is likely to open them in: the band-code window from
+    // the main window's OK button and first menu entry, then the menus' order.
+    platform::BuildWhenIdle(Form1, {Form7, Form4, Form6, Form5, Form3, AboutBox});
 }
 
 void DestroyForms()

@@ -14,6 +14,7 @@ packages=(
     libgtest-dev libbenchmark-dev      # model tests and benchmarks
     pkg-config libxcb1-dev             # the benchmarks' watcher of first frames under X
     libxkbcommon-dev                   # keyboard maps, which Qt's CMake files look for
+    libxcb-xtest0-dev                  # keys sent by the window-opening benchmark
     fonts-liberation2                  # stands in for "MS Sans Serif"
     fonts-dejavu-core                  # a proportional "sans-serif" for the menu bar
     xvfb openbox icewm x11-utils wmctrl  # window tests in a real X session, two window managers
@@ -79,15 +80,16 @@ if [ "$(id -u)" -ne 0 ]; then
     # at once; with -n it never prompts.
     if sudo -n true 2>/dev/null; then
         as_root=(sudo)
-    elif [ -t 0 ] && [ -t 2 ]; then
-        # Someone at a terminal: sudo asks for the password itself.
+    elif [ -t 0 ] && { : </dev/tty; } 2>/dev/null; then
+        # Someone at a terminal, which sudo reads the password from (a
+        # command of su -c, for one, has none): sudo asks for it itself.
         echo "tools/install-deps.sh: installing what is missing needs root; sudo asks for your password."
         sudo -v || cannot_install "sudo did not give $user root rights" "Either ${ways[0]}" "${ways[@]:1}"
         as_root=(sudo)
     else
         # No one can answer a password prompt here: ask nothing.
-        cannot_install "sudo would need a password, and without a terminal no one can give it" \
-            "Either run this script in a terminal, where sudo can ask for your password:" \
+        cannot_install "sudo would need a password, and there is no terminal here for it to ask on" \
+            "Either run this script at a terminal of your own login, where sudo can ask for your password:" \
             "    bash tools/install-deps.sh" "or ${ways[0]}" "${ways[@]:1}"
     fi
 fi

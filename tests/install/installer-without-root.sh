@@ -61,7 +61,7 @@ without-sudo)
     ;;
 sudo-without-rights)
     [ ! -e "$work/prompts" ] || fail "it let sudo ask for a password where no one can give it"
-    grep -q 'in a terminal' <<<"$output" || fail "it does not say to run it in a terminal"
+    grep -q 'at a terminal' <<<"$output" || fail "it does not say to run it at a terminal"
     grep -q '^\[sudo\]\|^sudo:' <<<"$output" && fail "sudo's words instead of its own"
     ;;
 esac

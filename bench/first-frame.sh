@@ -5,6 +5,7 @@ set -euo pipefail
 binary=${1:?path to first_frame}
 starts=31
 [ -x "$binary" ] || { echo "first-frame: $binary is not built" >&2; exit 1; }
+echo "first frame in process, offscreen: a bare window, one with a label, the program"
 for mode in bare label program; do
     # A start that fails stops the loop; the line of each start is checked
     # before any median is printed.

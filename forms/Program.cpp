@@ -15,6 +15,8 @@
 #include "forms/Unit6.h"
 #include "forms/Unit7.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/IdleBuilding.h"
+#include "platform/PaintingThreads.h"
 #include "platform/ToolkitTranslation.h"
 
 void InitialiseProgram(QApplication& app)
@@ -27,6 +29,7 @@ void InitialiseProgram(QApplication& app)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.telwik"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/telwik.xpm")));
     platform::FollowDecimalSeparator(&app);
+    platform::KeepPaintingThreadsFewAndWaiting();
     // Every text of the program is Polish, whatever the user's locale: so
     // are the toolkit's own (the edit fields' and scroll bars' menus).
     platform::UseToolkitLanguage(&app, QLocale(QLocale::Polish, QLocale::Poland));
@@ -51,6 +54,13 @@ void BuildForms()
     for (platform::ModalForm* form :
          std::initializer_list<platform::ModalForm*>{AboutBox, Form3, Form4, Form5, Form6, Form7})
         form->buildNow();
+}
+
+void BuildFormsWhenIdle()
+{
+    // The order a user is likely to open them in: the band-code window from
+    // the main window's OK button and first menu entry, then the menus' order.
+    platform::BuildWhenIdle(Form1, {Form7, Form4, Form6, Form5, Form3, AboutBox});
 }
 
 void DestroyForms()

@@ -4,8 +4,8 @@
 
 class QApplication;
 
-// The task-bar title, the icon, the decimal separator and the toolkit's
-// texts in Polish.
+// The task-bar title, the icon, the decimal separator, the painting threads
+// and the toolkit's texts in Polish.
 void InitialiseProgram(QApplication& app);
 
 // Creates every window once, in the program's order; the first is the main
@@ -16,3 +16,8 @@ void DestroyForms();
 // Builds the controls of every window not yet shown, as its first showing
 // would: for the tests, which look into windows before they open.
 void BuildForms();
+
+// Builds the hidden windows' controls in idle time once the main window has
+// painted its first frame, one window a pass of the event loop, so that
+// their first openings cost no more than later ones.
+void BuildFormsWhenIdle();

@@ -14,6 +14,7 @@ packages=(
     libgtest-dev libbenchmark-dev      # model tests and benchmarks
     pkg-config libxcb1-dev             # the benchmarks' watcher of first frames under X
     libxkbcommon-dev                   # keyboard maps, which Qt's CMake files look for
+    libxcb-xtest0-dev                  # keys sent by the window-opening benchmark
     fonts-liberation2                  # stands in for "MS Sans Serif"
     fonts-dejavu-core                  # a proportional "sans-serif" for the menu bar
     xvfb openbox x11-utils wmctrl      # window tests in a real X session

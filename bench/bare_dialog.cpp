@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// The bare program window openings are measured against: the main window of
+// the bare start-up program, whose "Plik" menu opens, by the keys 1 to 6,
+// bare dialogs of one label each, created at start-up, each of the title and
+// client size given for it.
+//   bare_dialog TITLE|WIDTH|HEIGHT...
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+
+#include "BarePrograms.h"
+
+namespace {
+
+QLabel* AddLabel(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPixelSize(11);
+    label->setFont(font);
+    label->move(32, 40);
+    return label;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    auto* client = new QWidget;
+    AddLabel(client, QStringLiteral("Telwik rezystorów"));
+    ShowBareMainWindow(window, client);
+    QMenu* menu = window.menuBar()->actions().constFirst()->menu();
+    menu->setTitle(QStringLiteral("&Plik"));
+    for (int i = 1; i < argc && i <= 6; ++i) {
+        const QStringList design = QString::fromLocal8Bit(argv[i]).split(u'|');
+        if (design.size() != 3)
+            qFatal("bare_dialog: TITLE|WIDTH|HEIGHT, not %s", argv[i]);
+        auto* dialog = new QDialog(&window);
+        dialog->setWindowTitle(design[0]);
+        dialog->setFixedSize(design[1].toInt(), design[2].toInt());
+        AddLabel(dialog, design[0]);
+        menu->addAction(QStringLiteral("&%1").arg(i), dialog, &QDialog::exec);
+    }
+    return QApplication::exec();
+}

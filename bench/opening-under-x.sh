@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Window openings as the user causes them: every window of the program opened
+# from its menu by the keyboard, first once each, then twice more each,
+# against a bare Qt program whose menu opens, by the same keys, bare dialogs
+# of one label of the same titles and client sizes. In alternation in an X
+# session with a window manager, at scale 1 and at QT_SCALE_FACTOR=2; from
+# the X key event to the first frame of the window painted with its content,
+# read back from the X server (bench/opening_watch.cpp), and the memory of
+# the process after every window has been opened once. Medians of the rounds.
+#   opening-under-x.sh BUILD_DIR [ROUNDS]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(realpath "$1")
+rounds=${2:-7}
+for program in "$build/telwik" "$build/bench/bare_dialog" "$build/bench/opening_watch"; do
+    [ -x "$program" ] || { echo "opening-under-x: $program is not built" >&2; exit 1; }
+done
+export QT_LOGGING_RULES="*.debug=false;qt.qpa.*=false"
+
+# Each window: its name here, the keys that open it from the main window and
+# its title; the bare dialog of the same title opens by "alt+p N", and has
+# the window's client size.
+names=(band-code series help colour-values letter-codes about)
+keys=("alt+p t" "alt+p a" "alt+o p" "alt+p w" "alt+p k" "alt+o o")
+titles=("Telwik" "Tabele ciągów" "Pomoc" "Wartosci barw" "Kod literowo-cyfrowy" "O programie")
+sizes=("644|446" "545|387" "570|391" "662|417" "688|446" "298|213")
+telwik=() bare=() dialogs=()
+for i in "${!names[@]}"; do
+    telwik+=("${names[i]}|${keys[i]}|${titles[i]}")
+    bare+=("${names[i]}|alt+p $((i + 1))|${titles[i]}")
+    dialogs+=("${titles[i]}|${sizes[i]}")
+done
+export LATER=2
+
+"$here/../tests/x11/with-x-session.sh" bash -c '
+    set -eo pipefail
+    build=$1 rounds=$2
+    shift 2
+    telwik=("${@:1:6}") bare=("${@:7:6}") dialogs=("${@:13:6}")
+    watch="$build/bench/opening_watch"
+    for _ in $(seq "$rounds"); do
+        for scale in 1 2; do
+            QT_SCALE_FACTOR=$scale "$watch" "Telwik rezystorów" "$LATER" "${bare[@]}" -- \
+                "$build/bench/bare_dialog" "${dialogs[@]}" | sed "s/^/bare $scale /"
+            QT_SCALE_FACTOR=$scale "$watch" "Telwik rezystorów" "$LATER" "${telwik[@]}" -- \
+                "$build/telwik" | sed "s/^/telwik $scale /"
+        done
+    done' _ "$build" "$rounds" "${telwik[@]}" "${bare[@]}" "${dialogs[@]}" 2>/dev/null |
+awk -v order="${names[*]}" '
+    $3 == "memory" { rss[$1 " " $2] = rss[$1 " " $2] " " $4; private[$1 " " $2] = private[$1 " " $2] " " $5; next }
+    { ms[$1 " " $2 " " $3 " " $4] = ms[$1 " " $2 " " $3 " " $4] " " $5 }
+    function median(list,    values, n, i, j, t) {
+        n = split(list, values, " ")
+        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (values[j] + 0 < values[i] + 0) { t = values[i]; values[i] = values[j]; values[j] = t }
+        return n % 2 ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2
+    }
+    END {
+        n = split(order, windows, " ")
+        for (scale = 1; scale <= 2; scale++) {
+            printf "window openings under X, scale %d (telwik / bare dialog, ms):\n", scale
+            for (w = 1; w <= n; w++) {
+                line = sprintf("  %-13s", windows[w])
+                for (k = 1; k <= 2; k++) {
+                    kind = k == 1 ? "first" : "later"
+                    t = median(ms["telwik " scale " " kind " " windows[w]]); b = median(ms["bare " scale " " kind " " windows[w]])
+                    line = line sprintf("  %s %5.1f / %5.1f: %.2fx", kind, t, b, t / b)
+                }
+                print line
+            }
+        }
+        for (scale = 1; scale <= 2; scale++) {
+            tr = median(rss["telwik " scale]); br = median(rss["bare " scale]); tp = median(private["telwik " scale]); bp = median(private["bare " scale])
+            printf "memory after opening every window, scale %d: resident telwik %.1f MB, bare %.1f MB: %.2fx; private %.1f MB, bare %.1f MB: %.2fx\n",
+                scale, tr / 1024, br / 1024, tr / br, tp / 1024, bp / 1024, tp / bp
+        }
+        printf "(medians of %d alternating runs each, the later openings of %d each; from the key that opens the window to its first frame with content, read back from the X server; bare: a main window whose menu opens dialogs of one label of the same titles and client sizes)\n",
+            split(rss["bare 1"], x, " "), 2 * split(rss["bare 1"], x, " ")
+    }'

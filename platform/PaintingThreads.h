@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+// Qt's raster engine, which paints every window, hands a fill of many spans
+// (a frame's long vertical edges, a tall scroll bar) to Qt's global thread
+// pool in parts and waits for them; Qt 6.4 offers no way to keep it on the
+// painting thread. Waking the pool's threads costs more than the fills they
+// share, and a pool thread that idles long enough exits, waking the program
+// to do so and needing to be started again at the next such fill. So the
+// pool keeps two threads, started once and never left to exit.
+#pragma once
+
+namespace platform {
+
+void KeepPaintingThreadsFewAndWaiting();
+
+}  // namespace platform

@@ -13,7 +13,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "$1")
 rounds=${2:-7}
-for program in "$build/telwik" "$build/bench/bare_dialog" "$build/bench/opening_watch"; do
+[ -x "$build/bench/opening_watch" ] ||
+    { echo "opening-under-x: $build/bench/opening_watch is not built: it needs pkg-config, libxcb1-dev and libxcb-xtest0-dev (make deps installs them)" >&2; exit 1; }
+for program in "$build/telwik" "$build/bench/bare_dialog"; do
     [ -x "$program" ] || { echo "opening-under-x: $program is not built" >&2; exit 1; }
 done
 export QT_LOGGING_RULES="*.debug=false;qt.qpa.*=false"
@@ -49,14 +51,9 @@ export LATER=2
                 "$build/telwik" | sed "s/^/telwik $scale /"
         done
     done' _ "$build" "$rounds" "${telwik[@]}" "${bare[@]}" "${dialogs[@]}" |
-awk -v order="${names[*]}" -v rounds="$rounds" '
+awk -v order="${names[*]}" -v rounds="$rounds" "$(<"$here/median.awk")"'
     $3 == "memory" { rss[$1 " " $2] = rss[$1 " " $2] " " $4; private[$1 " " $2] = private[$1 " " $2] " " $5; runs[$1 " " $2]++; next }
     $5 > 0 { ms[$1 " " $2 " " $3 " " $4] = ms[$1 " " $2 " " $3 " " $4] " " $5; count[$1 " " $2 " " $3 " " $4]++ }
-    function median(list,    values, n, i, j, t) {
-        n = split(list, values, " ")
-        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (values[j] + 0 < values[i] + 0) { t = values[i]; values[i] = values[j]; values[j] = t }
-        return n % 2 ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2
-    }
     END {
         n = split(order, windows, " ")
         # A run that failed has said why on standard error; no figure then.

@@ -207,11 +207,12 @@ private slots:
                 "error");
         QFETCH(QString, entry);
         const auto check = [](QWidget* window) {
-            const QSize size = window->frameGeometry().size();
+            // The client's size: the frame's may still be on its way.
+            const QSize size = window->size();
             RequestMaximised(window, true);
             QTest::qWait(300);  // for the window manager's answer and ours
             QVERIFY(!window->isMaximized());
-            QCOMPARE(window->frameGeometry().size(), size);
+            QCOMPARE(window->size(), size);
         };
         if (entry.isEmpty()) {
             check(Form1);
@@ -274,7 +275,12 @@ private slots:
             QSKIP("a minimised window cannot be brought back by its client under Wayland");
         WhileShown(Form7, "Kodliterowy1", [] {
             Form7->windowHandle()->showMinimized();
-            QTRY_VERIFY(Form7->isMinimized());
+            // Some window managers (fluxbox) minimise no modal window: then
+            // nothing can leave the program looking frozen.
+            if (!QTest::qWaitFor([] { return Form7->isMinimized(); }, 2000)) {
+                Form7->close();
+                QSKIP("the window manager keeps a modal window from being minimised");
+            }
             RequestActive(Form1);
             if (UnderIcewm())
                 QEXPECT_FAIL("", "icewm does not activate a window whose modal window is minimised", Abort);

@@ -31,6 +31,7 @@ public:
 
     // Builds the controls now, as the first showing would; once only.
     void buildNow();
+    bool isBuilt() const { return built_; }
 
 protected:
     // The window's own building from its design, with its setup.

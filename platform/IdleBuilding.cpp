@@ -38,25 +38,35 @@ protected:
     {
         if (event->type() != BuildEvent)
             return;
-        dropBuilt();
-        if (!forms_.isEmpty())
-            forms_.takeFirst()->buildNow();
+        dropDone();
+        if (!forms_.isEmpty()) {
+            ModalForm* form = forms_.constFirst();
+            if (!form->isBuilt()) {
+                form->buildNow();
+            } else {
+                form->paintAhead();
+                forms_.removeFirst();
+            }
+        }
         next();
     }
 
 private:
-    void dropBuilt()
+    // A window is done once built and painted ahead, or once shown: its
+    // showing did both.
+    void dropDone()
     {
-        while (!forms_.isEmpty() && (!forms_.constFirst() || forms_.constFirst()->isBuilt()))
+        while (!forms_.isEmpty() && (!forms_.constFirst() || forms_.constFirst()->wasShown()))
             forms_.removeFirst();
     }
 
     // Events posted while the loop delivers posted events wait for its next
-    // pass, after the window system's events: one window a pass. Low
-    // priority lets every other posted event of the pass go first.
+    // pass, after the window system's events: one step a pass, building a
+    // window or painting it ahead. Low priority lets every other posted
+    // event of the pass go first.
     void next()
     {
-        dropBuilt();
+        dropDone();
         if (forms_.isEmpty())
             deleteLater();
         else

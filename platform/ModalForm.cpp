@@ -21,10 +21,20 @@ void ModalForm::buildNow()
     build();
 }
 
+void ModalForm::paintAhead()
+{
+    if (!built_ || shown_)
+        return;
+    ensurePolished();
+    (void)grab();
+}
+
 void ModalForm::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         buildNow();
+        shown_ = true;
+    }
     QDialog::setVisible(visible);
 }
 

@@ -33,6 +33,13 @@ public:
     void buildNow();
     bool isBuilt() const { return built_; }
 
+    // Paints the built window once where nobody sees it, as its first
+    // showing would, so that what that painting needs the first time (the
+    // style's polish, laid-out text, glyphs at the screen's scale) is ready
+    // when it opens.
+    void paintAhead();
+    bool wasShown() const { return shown_; }
+
 protected:
     // The window's own building from its design, with its setup.
     virtual void build() {}
@@ -42,6 +49,7 @@ protected:
 
 private:
     bool built_ = false;
+    bool shown_ = false;
 };
 
 }  // namespace platform

@@ -62,8 +62,9 @@ QList<QStringList> BuildPasses()
                 added.append(name);
         }
         if (added.isEmpty()) {
-            ++quiet;
+            ++quiet;  // a window painted ahead, or nothing left to do
         } else {
+            quiet = 0;
             qInfo("%s built in %lld ms", qPrintable(added.join(u' ')), elapsed);
             passes.append(added);
         }

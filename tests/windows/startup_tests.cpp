@@ -63,6 +63,8 @@ QList<QStringList> BuildPasses()
         }
         if (added.isEmpty()) {
             ++quiet;  // a window painted ahead, or nothing left to do
+            if (elapsed > 0)
+                qInfo("a pass of %lld ms", elapsed);
         } else {
             quiet = 0;
             qInfo("%s built in %lld ms", qPrintable(added.join(u' ')), elapsed);

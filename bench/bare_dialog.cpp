@@ -6,32 +6,15 @@
 //   bare_dialog TITLE|WIDTH|HEIGHT...
 #include <QApplication>
 #include <QDialog>
-#include <QLabel>
 #include <QMenu>
 
 #include "BarePrograms.h"
-
-namespace {
-
-QLabel* AddLabel(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(11);
-    label->setFont(font);
-    label->move(32, 40);
-    return label;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    auto* client = new QWidget;
-    AddLabel(client, QStringLiteral("Telwik rezystorów"));
-    ShowBareMainWindow(window, client);
+    ShowBareMainWindow(window, BareClient());
     QMenu* menu = window.menuBar()->actions().constFirst()->menu();
     menu->setTitle(QStringLiteral("&Plik"));
     for (int i = 1; i < argc && i <= 6; ++i) {
@@ -41,7 +24,7 @@ int main(int argc, char** argv)
         auto* dialog = new QDialog(&window);
         dialog->setWindowTitle(design[0]);
         dialog->setFixedSize(design[1].toInt(), design[2].toInt());
-        AddLabel(dialog, design[0]);
+        AddBareLabel(dialog, design[0]);
         menu->addAction(QStringLiteral("&%1").arg(i), dialog, &QDialog::exec);
     }
     return QApplication::exec();

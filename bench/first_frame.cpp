@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Time from the start of main() to the first frame of the main window, in a
 // fresh process, so that everything a user waits for at start-up counts:
-// platform plugin, font database, glyphs. "bare" shows an empty Qt window of
-// the same size instead, the baseline; "label" the same with one line of
-// text, which brings in the font system as any window with text must.
-// Prints milliseconds.
+// platform plugin, font database, glyphs. "bare" shows the bare program
+// instead (BarePrograms.h), the baseline. Prints milliseconds.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 
 #include <QApplication>
-#include <QLabel>
 #include <QMainWindow>
 
+#include "BarePrograms.h"
 #include "forms/Program.h"
 #include "forms/Unit1.h"
 
@@ -20,23 +18,20 @@ int main(int argc, char** argv)
 {
     const auto start = std::chrono::steady_clock::now();
     const char* mode = argc > 1 ? argv[1] : "program";
-    const bool bare = std::strcmp(mode, "bare") == 0 || std::strcmp(mode, "label") == 0;
+    const bool bare = std::strcmp(mode, "bare") == 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QMainWindow bareWindow;
     QWidget* window = &bareWindow;
     if (bare) {
-        bareWindow.setCentralWidget(new QWidget);
-        bareWindow.centralWidget()->setFixedSize(539, 358);
-        if (std::strcmp(mode, "label") == 0)
-            (new QLabel(QStringLiteral("Telwik rezystorów"), bareWindow.centralWidget()))->move(32, 40);
+        ShowBareMainWindow(bareWindow, BareClient());
     } else {
         InitialiseProgram(app);
         CreateForms();
         window = Form1;
+        window->show();
     }
-    window->show();
     QCoreApplication::processEvents();
     window->repaint();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;

@@ -118,14 +118,9 @@ export -f cpu_ns run
             run telwik "$1/telwik" "$scale" $idle
         done
     done' _ "$build" "$rounds" |
-awk -v moves="$MOVES" -v pause="$PAUSE" -v rounds="$rounds" '
+awk -v moves="$MOVES" -v pause="$PAUSE" -v rounds="$rounds" "$(<"$here/median.awk")"'
     BEGIN { names["telwik"]; names["bare"] }
     $1 == "idle" || $4 > 0 { ns[$1 " " $2 " " $3] = ns[$1 " " $2 " " $3] " " $4; count[$1 " " $2 " " $3]++ }
-    function median(list,    values, n, i, j, t) {
-        n = split(list, values, " ")
-        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (values[j] + 0 < values[i] + 0) { t = values[i]; values[i] = values[j]; values[j] = t }
-        return values[int((n + 1) / 2)]
-    }
     END {
         # A run that failed has said why on standard error; no figure then.
         for (scale = 1; scale <= 2; scale++)

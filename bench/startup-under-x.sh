@@ -28,13 +28,8 @@ export LC_ALL=C.UTF-8
         telwik=$("$watch" "Telwik rezystorów" "$1/telwik")
         echo "telwik $telwik"
     done' _ "$build" "$rounds" |
-awk -v rounds="$rounds" '
+awk -v rounds="$rounds" "$(<"$here/median.awk")"'
     $2 > 0 && $3 > 0 { ms[$1] = ms[$1] " " $2; kb[$1] = kb[$1] " " $3; count[$1]++ }
-    function median(list,    values, n, i, j, t) {
-        n = split(list, values, " ")
-        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (values[j] < values[i]) { t = values[i]; values[i] = values[j]; values[j] = t }
-        return values[int((n + 1) / 2)]
-    }
     END {
         if (count["bare"] != rounds || count["telwik"] != rounds) {
             printf "startup-under-x: of %d rounds, %d starts of the bare program and %d of telwik were measured\n", rounds, count["bare"], count["telwik"] > "/dev/stderr"

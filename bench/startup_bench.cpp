@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Start-up and repaint of the main window, each beside its baseline: a bare
-// Qt window of the same size, and the same picture painted with QPainter.
+// Start-up and repaint of the main window, each beside its baseline: the
+// bare program, and the same picture painted with QPainter (BarePrograms.h).
 // Runs without a display.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QPainter>
 #include <QWidget>
 
 #include "BarePrograms.h"
@@ -26,9 +25,9 @@ void BM_StartBareWindow(benchmark::State& state)
 {
     for (auto _ : state) {
         QMainWindow window;
-        window.setCentralWidget(new QWidget);
-        window.centralWidget()->setFixedSize(539, 358);
-        ShowAndPaint(&window);
+        ShowBareMainWindow(window, BareClient());
+        QCoreApplication::processEvents();
+        window.repaint();
     }
 }
 BENCHMARK(BM_StartBareWindow)->Unit(benchmark::kMicrosecond);
@@ -42,16 +41,6 @@ void BM_StartProgramWindows(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartProgramWindows)->Unit(benchmark::kMicrosecond);
-
-// The band picture drawn the plain way: no surface of our own, no fills.
-class PlainPicture : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        PaintPlainPicture(painter, rect(), palette().color(QPalette::Window));
-    }
-};
 
 // What a repaint covers: 0 the whole client area, 1 the band picture alone
 // (what a mouse movement asks for).

@@ -16,6 +16,7 @@
 #include "forms/Unit5.h"
 #include "forms/Unit6.h"
 #include "forms/Unit7.h"
+#include "platform/Accessibility.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/IdleBuilding.h"
 #include "platform/PaintingThreads.h"
@@ -31,6 +32,7 @@ void InitialiseProgram(QApplication& app)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.telwik"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/telwik.xpm")));
     platform::FollowDecimalSeparator(&app);
+    platform::InstallAccessibleInterfaces();
     platform::KeepPaintingThreadsFewAndWaiting();
     // Every text of the program is Polish, whatever the user's locale: so
     // are the toolkit's own (the edit fields' and scroll bars' menus).

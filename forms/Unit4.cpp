@@ -29,6 +29,7 @@ void TForm4::build()
 {
     ui->setupUi(this);
     platform::SetUpForm(this);
+    ui->ClientArea->setTableRuling(Ruling);
 }
 
 TForm4::~TForm4() = default;

@@ -28,6 +28,7 @@ void TForm5::build()
 {
     ui->setupUi(this);
     platform::SetUpForm(this);
+    ui->ClientArea->setTableRuling(Ruling);
 }
 
 TForm5::~TForm5() = default;

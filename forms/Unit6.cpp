@@ -107,6 +107,7 @@ void TForm6::build()
     // The values belong to the design; SetUpForm sizes them with the rest.
     AddValueLabels(ui->ClientArea);
     platform::SetUpForm(this);
+    ui->ClientArea->setTableRuling(Ruling);
 }
 
 TForm6::~TForm6() = default;

@@ -8,6 +8,9 @@
 // drawing stays exact at 96 dpi and crisp, not blurred, at other scales.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -23,6 +26,11 @@ public:
     explicit FormCanvas(QWidget* parent = nullptr);
 
     DrawingSurface& surface() { return surface_; }
+
+    // The ruling that divides the area into a table: screen readers then
+    // read its captions as the table's cells and headings (AccessibleChart).
+    void setTableRuling(std::span<const QPoint> ruling) { tableRuling_.assign(ruling.begin(), ruling.end()); }
+    const std::vector<QPoint>& tableRuling() const { return tableRuling_; }
 
     // Asks for a repaint of `area` at the screen's next frame: at once when
     // the last repaint is a frame or more ago, else when the frame is due.
@@ -46,6 +54,7 @@ private:
     QElapsedTimer sincePaint_;
     QTimer frameTimer_;
     QRect dueArea_;
+    std::vector<QPoint> tableRuling_;
 };
 
 }  // namespace platform

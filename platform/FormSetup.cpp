@@ -8,9 +8,11 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "platform/Accessibility.h"
 #include "platform/FormDesign.h"
 #include "platform/FormPlacement.h"
 #include "platform/FormScrollArea.h"
+#include "platform/MenuBarFocus.h"
 #include "platform/NoMaximise.h"
 
 namespace platform {
@@ -104,6 +106,9 @@ void SetUpForm(QWidget* form)
             button->setAutoDefault(false);
     }
     NameBuddies(form);
+    NameUnnamedControls(form);
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(form))
+        KeepFocusOffMenuBar(mainWindow);
 }
 
 }  // namespace platform

@@ -178,14 +178,30 @@ def labelled_by(node):
 
 def label_right_of(window, caption, offset):
     """The label on the caption's line, `offset` pixels right of it, as the
-    design places result labels beside their captions."""
-    anchor = find(window, "label", caption)
-    ax, ay, _, _ = extents(anchor)
+    design places result labels beside their captions (and names them by
+    those captions)."""
+    named = find_all(window, "label", caption)
+    if not named:
+        return None
+    ax, ay, _, _ = min((extents(node) for node in named), key=lambda box: box[0])
     for node in find_all(window, "label"):
         x, y, _, _ = extents(node)
         if x == ax + offset and y == ay:
             return node
     return None
+
+
+def shown_text(node):
+    """What a label shows: its text, which for a result label is not its name."""
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return node.name
+
+
+def find_any(root, role, name):
+    """The first node of that role and name, shown or scrolled out of view."""
+    return next((node for node in descendants(root) if node.getRoleName() == role and node.name == name), None)
 
 
 def dump(root, depth=0):
@@ -290,7 +306,7 @@ class Session(unittest.TestCase):
 
     def wait_result(self, window, caption, offset, text):
         wait_for(lambda: label_right_of(window, caption, offset) is not None
-                 and label_right_of(window, caption, offset).name == text,
+                 and shown_text(label_right_of(window, caption, offset)) == text,
                  f"{text!r} beside {caption!r}")
 
     def pick_with_mouse(self, window, list_index, entry):
@@ -428,6 +444,25 @@ class MainWindow(Session):
         click(again["x"] + again["width"] - 10, again["y"] + 10)
         wait_for(lambda: visible_window("O programie") is None, "the close box to close the About box")
 
+    def test_focus_back_on_the_button_whatever_was_done_with_the_menu_bar(self):
+        """A click on "Plik" and Escape leave the menu bar highlighted; a window
+        opened from it by access keys and closed gives the focus back to OK."""
+        bar = find(self.main, "menu bar")
+        click(*centre(next(i for i in find_all(bar, "menu item", "Plik"))))
+        wait_for(lambda: self.open_popup("Plik"), "the menu 'Plik' to open")
+        keys("Escape")
+        wait_for(lambda: self.open_popup("Plik") is None, "the menu 'Plik' to close")
+        self.open_menu("alt+p", "Plik")
+        keys("w")
+        wait_for(lambda: top_window("Wartosci barw"), "the colour-values window")
+        wait_for(lambda: focused_name(top_window("Wartosci barw")) == "Zamknij", "the focus on Zamknij")
+        keys("Return")
+        self.closed("Wartosci barw")
+        keys("Return")  # presses OK
+        wait_for(lambda: top_window("Telwik"), "Enter to open the band-code window")
+        self.click_close_box(wait_for(lambda: visible_window("Telwik"), "the band-code window on screen"))
+        self.closed("Telwik")
+
     def _centred(self, window):
         client, frame = window_info(window)
         cx = frame["x"] + (frame["width"] - 1) / 2
@@ -511,7 +546,7 @@ class ReferenceWindows(Session):
         # It first opens scrolled so that its button shows.
         self.assertTrue(client["x"] <= bx and bx + bw <= client["x"] + client["width"] and
                         client["y"] <= by and by + bh <= client["y"] + client["height"], "Zamknij not in view")
-        heading = find(window, "label", "E6")
+        heading = find_any(window, "table column header", "E6")
         before = extents(heading)
         # The ruling is drawn on the scrolled content: its origin is where
         # the content is, found by the heading E6 designed at 96, 16.
@@ -524,12 +559,12 @@ class ReferenceWindows(Session):
         bar = [b for b in find_all(window, "scroll bar") if extents(b)[3] > extents(b)[2]][0]
         x, y, w, h = extents(bar)
         click(x + w // 2, y + 20)
-        wait_for(lambda: extents(find(window, "label", "E6")) != before, "the table to scroll")
-        scrolled = extents(find(window, "label", "E6"))
+        wait_for(lambda: extents(find_any(window, "table column header", "E6")) != before, "the table to scroll")
+        scrolled = extents(find_any(window, "table column header", "E6"))
         self.click_close_box(window_id)
         self.closed("Tabele ciągów")
         window, window_id = self.open_from_menu("Plik", "a", "Tabele ciągów")
-        self.assertEqual(extents(find(window, "label", "E6")), scrolled)
+        self.assertEqual(extents(find_any(window, "table column header", "E6")), scrolled)
         self.click_close_box(window_id)
         self.closed("Tabele ciągów")
 
@@ -549,6 +584,80 @@ class ReferenceWindows(Session):
         self.assertEqual(memo.queryText().caretOffset, caret)
         self.click_close_box(window_id)
         self.closed("Pomoc")
+
+
+class ScreenReader(Session):
+    """What a screen reader hears: every control named, the charts as tables."""
+
+    def nameless(self, window):
+        """Controls that take the focus or hold text and have no name, on
+        every page, shown or not."""
+        found = []
+        for node in descendants(window):
+            try:
+                role, state = node.getRoleName(), node.getState()
+            except Exception:
+                continue
+            holds_text = role in ("text", "entry", "password text")
+            if (holds_text or state.contains(pyatspi.STATE_FOCUSABLE)) and not node.name.strip():
+                found.append(f"{role} in {window.name!r}")
+        return found
+
+    def test_every_control_is_named(self):
+        nameless = self.nameless(self.main)
+        opened = [(menu, key, title) for menu, key, title, *_ in self.WINDOWS]
+        opened += [("Plik", "t", "Telwik"), ("Pomoc", "o", "O programie")]
+        for menu, key, title in opened:
+            with self.subTest(window=title):
+                window, window_id = self.open_from_menu(menu, key, title)
+                nameless += self.nameless(window)
+                self.click_close_box(window_id)
+                self.closed(title)
+        self.assertEqual(nameless, [])
+
+    def test_colour_chart_read_as_a_table(self):
+        window, window_id = self.open_from_menu("Plik", "w", "Wartosci barw")
+        table = find(window, "table", "Wartosci barw").queryTable()
+        self.assertEqual((table.nRows, table.nColumns), (13, 4))
+        headings = [table.getColumnHeader(c).name for c in range(table.nColumns)]
+        self.assertEqual(headings, ["Cyfry znaczące", "Mnożnik", "Tolerancja", "Wspólczynnik temperaturowy"])
+        rows = [table.getRowHeader(r).name for r in range(table.nRows)]
+        self.assertEqual(rows[4], "Czerwony")
+        self.assertEqual(len(set(rows)), 13)
+        # Along the red row, then down the tolerance column.
+        self.assertEqual([table.getAccessibleAt(4, c).name for c in range(4)], ["2", "*10^2", "+/-2%", "+/-50"])
+        column = [table.getAccessibleAt(r, 2) for r in range(13)]
+        self.assertEqual([cell.name if cell else None for cell in column][4:7], ["+/-2%", "+/-15%", None])
+        cell = table.getAccessibleAt(4, 0)
+        self.assertEqual(cell.getRoleName(), "table cell")
+        self.assertEqual((table.getRowAtIndex(table.getIndexAt(4, 0)), table.getColumnAtIndex(table.getIndexAt(4, 0))),
+                         (4, 0))
+        self.click_close_box(window_id)
+        self.closed("Wartosci barw")
+
+    def test_series_cells_out_of_view_are_not_showing(self):
+        window, window_id = self.open_from_menu("Plik", "a", "Tabele ciągów")
+        wait_for(lambda: find(window, "push button", "Zamknij"), "Zamknij in view")
+        table_node = next(n for n in descendants(window) if n.getRoleName() == "table")
+        table = table_node.queryTable()
+        client, _ = window_info(window_id)
+        bars = [extents(b) for b in find_all(window, "scroll bar")]
+        view_right = client["x"] + client["width"] - min((w for x, y, w, h in bars if h > w), default=0)
+        view_bottom = client["y"] + client["height"] - min((h for x, y, w, h in bars if w > h), default=0)
+        shown = hidden = 0
+        for row in range(0, table.nRows, 3):
+            for column in range(table.nColumns):
+                cell = table.getAccessibleAt(row, column)
+                if cell is None:
+                    continue
+                x, y, w, h = extents(cell)
+                in_view = x < view_right and x + w > client["x"] and y < view_bottom and y + h > client["y"]
+                self.assertEqual(showing(cell), in_view, f"{cell.name!r} at {x},{y}")
+                shown += in_view
+                hidden += not in_view
+        self.assertTrue(shown and hidden, (shown, hidden))
+        self.click_close_box(window_id)
+        self.closed("Tabele ciągów")
 
 
 class Keyboard(Session):

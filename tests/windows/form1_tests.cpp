@@ -13,6 +13,8 @@
 #include "forms/Program.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
+#include "forms/Unit5.h"
+#include "forms/Unit7.h"
 #include "platform/ProgramFont.h"
 
 using windowtesting::Rendered;
@@ -326,6 +328,53 @@ private slots:
         showMainWindow();
         QCOMPARE(Form1->focusWidget(), close);
         child<QPushButton>("Button1")->setFocus();
+    }
+
+    // Whatever was done with the menu bar before a window opened from it, the
+    // focus comes back to the button that had it, and Enter presses it.
+    void focusComesBackPastTheMenuBar_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("access keys") << "";
+        QTest::newRow("a click on Plik, Escape, then access keys") << "click";
+        QTest::newRow("Alt alone, then access keys") << "alt";
+    }
+
+    void focusComesBackPastTheMenuBar()
+    {
+        QFETCH(QString, before);
+        QMenuBar* bar = Form1->menuBar();
+        auto* file = child<QMenu>("Pilk1");
+        auto* ok = child<QPushButton>("Button1");
+        // The main window counts as active while a window of its own is, even
+        // one hidden again: without a window manager the last row's band-code
+        // window would keep the keys.
+        Form1->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), Form1);
+        ok->setFocus();
+        if (before == u"click") {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+            QTRY_VERIFY(file->isVisible());
+            QTest::keyClick(file, Qt::Key_Escape);
+            QTRY_VERIFY(!file->isVisible());
+        } else if (before == u"alt") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(file->isVisible());
+        const bool modal = WhileModal(
+            Form5, [file] { QTest::keyClick(file, Qt::Key_W); },
+            [] {
+                if (QTest::qWaitForWindowActive(Form5))
+                    QTest::keyClick(Form5->focusWidget(), Qt::Key_Return);
+            });
+        QVERIFY(modal);
+        // Without a window manager nothing activates the main window again.
+        Form1->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), Form1);
+        QTRY_COMPARE(QApplication::focusWidget(), ok);
+        QVERIFY(WhileModal(
+            Form7, [ok] { QTest::keyClick(ok, Qt::Key_Return); }, [] { Form7->close(); }));
     }
 
     void escapeDoesNothing()

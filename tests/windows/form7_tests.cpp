@@ -715,6 +715,46 @@ private slots:
         });
     }
 
+    // However its open list closes, the list keeps the focus, and Tab and
+    // Enter go on from there.
+    void focusStaysOnAListWhenItsPopupCloses_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("a pick") << "pick";
+        QTest::newRow("a click on the field") << "click";
+    }
+
+    void focusStaysOnAListWhenItsPopupCloses()
+    {
+        QFETCH(QString, closing);
+        whileOpen([&] {
+            ShowPage(3);
+            platform::BandList* band = List("ComboBox3");
+            band->setFocus();
+            if (closing == u"pick") {
+                Pick(band, 3);
+            } else {
+                QTest::keyClick(band, Qt::Key_Down, Qt::AltModifier);
+                QTRY_VERIFY(band->view()->isVisible());
+                if (closing == u"escape")
+                    QTest::keyClick(band->view(), Qt::Key_Escape);
+                else
+                    QTest::mouseClick(band->view()->window(), Qt::LeftButton, {},
+                                      band->view()->window()->mapFromGlobal(band->mapToGlobal(QPoint(5, 5))));
+                QTRY_VERIFY(!band->view()->isVisible());
+            }
+            QTRY_COMPARE(QApplication::focusWidget(), band);
+            QTest::keyClick(band, Qt::Key_Tab);
+            auto* ok = Child<QPushButton>("Button1");
+            QCOMPARE(QApplication::focusWidget(), ok);
+            SetBands(3, {1, 0, 5}, true);
+            ok->setFocus();
+            QTest::keyClick(ok, Qt::Key_Return);
+            QCOMPARE(Text("Label7"), QStringLiteral("Kohm"));
+        });
+    }
+
     void everyEditLeavesTheEntryShownOrNothing_data()
     {
         QTest::addColumn<QString>("edit");

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader hears of the program's windows, beyond what Qt's own
+// accessibility gives its widgets:
+// - a drawing surface with a table ruling (FormCanvas::setTableRuling) is
+//   a table of its captions, and labels that continue another on screen
+//   are read as one with it (AccessibleCanvas);
+// - the tabs of a tab bar say which one is selected (AccessibleTabs);
+// - a label whose design gives it "captionedBy" (the name of the caption
+//   beside it) is named by that caption, with its own text as its text;
+// - a stretched picture is an image, a bevelled panel a panel named by its
+//   window's caption.
+// Interfaces are made only when a screen reader asks for them.
+#pragma once
+
+class QWidget;
+
+namespace platform {
+
+// Once, after the application object is made.
+void InstallAccessibleInterfaces();
+
+// Gives every control of `form` that takes the focus or holds text and has
+// no accessible name yet the name a screen reader should say: the field
+// and the open list of a drop-down list the list's own name, a scroll bar
+// the name of what it scrolls, any other its window's caption. Run after
+// the labels have named their buddies.
+void NameUnnamedControls(QWidget* form);
+
+}  // namespace platform

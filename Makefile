@@ -40,10 +40,10 @@ test: build ## build and run every test
 bench: build ## build and run the benchmarks
 	@./build/default/bench/colourcode_bench 2>&1 | $(BENCH_NOISE)
 	@./build/default/bench/startup_bench 2>&1 | $(BENCH_NOISE)
-	bash bench/first-frame.sh ./build/default/bench/first_frame 2>&1 | $(BENCH_NOISE)
-	bash bench/startup-under-x.sh build/default 21 2>&1 | $(BENCH_NOISE)
-	bash bench/repaint-under-x.sh build/default 2>&1 | $(BENCH_NOISE)
-	bash bench/opening-under-x.sh build/default 2>&1 | $(BENCH_NOISE)
+	@bash bench/first-frame.sh ./build/default/bench/first_frame 2>&1 | $(BENCH_NOISE)
+	@bash bench/startup-under-x.sh build/default 21 2>&1 | $(BENCH_NOISE)
+	@bash bench/repaint-under-x.sh build/default 2>&1 | $(BENCH_NOISE)
+	@bash bench/opening-under-x.sh build/default 2>&1 | $(BENCH_NOISE)
 
 format: deps ## format every C++ file that drifts from .clang-format
 	@bash tools/check-format.sh --fix

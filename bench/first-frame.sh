@@ -7,6 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 binary=${1:?path to first_frame}
 starts=31
 [ -x "$binary" ] || { echo "first-frame: $binary is not built" >&2; exit 1; }
+echo "first frame in process, offscreen: the bare program, then the program"
 for mode in bare program; do
     # A start that fails stops the loop; the line of each start is checked
     # before any median is printed.

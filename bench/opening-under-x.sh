@@ -13,10 +13,14 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "$1")
 rounds=${2:-7}
-for program in "$build/telwik" "$build/bench/bare_dialog" "$build/bench/opening_watch"; do
+[ -x "$build/bench/opening_watch" ] ||
+    { echo "opening-under-x: $build/bench/opening_watch is not built: it needs pkg-config, libxcb1-dev and libxcb-xtest0-dev (make deps installs them)" >&2; exit 1; }
+for program in "$build/telwik" "$build/bench/bare_dialog"; do
     [ -x "$program" ] || { echo "opening-under-x: $program is not built" >&2; exit 1; }
 done
 export QT_LOGGING_RULES="*.debug=false;qt.qpa.*=false"
+# The titles are UTF-8, and so is what the tools match them with.
+export LC_ALL=C.UTF-8
 
 # Each window: its name here, the keys that open it from the main window and
 # its title; the bare dialog of the same title opens by "alt+p N", and has
@@ -46,12 +50,24 @@ export LATER=2
             QT_SCALE_FACTOR=$scale "$watch" "Telwik rezystorów" "$LATER" "${telwik[@]}" -- \
                 "$build/telwik" | sed "s/^/telwik $scale /"
         done
-    done' _ "$build" "$rounds" "${telwik[@]}" "${bare[@]}" "${dialogs[@]}" 2>/dev/null |
-awk -v order="${names[*]}" "$(<"$here/median.awk")"'
-    $3 == "memory" { rss[$1 " " $2] = rss[$1 " " $2] " " $4; private[$1 " " $2] = private[$1 " " $2] " " $5; next }
-    { ms[$1 " " $2 " " $3 " " $4] = ms[$1 " " $2 " " $3 " " $4] " " $5 }
+    done' _ "$build" "$rounds" "${telwik[@]}" "${bare[@]}" "${dialogs[@]}" |
+awk -v order="${names[*]}" -v rounds="$rounds" "$(<"$here/median.awk")"'
+    $3 == "memory" { rss[$1 " " $2] = rss[$1 " " $2] " " $4; private[$1 " " $2] = private[$1 " " $2] " " $5; runs[$1 " " $2]++; next }
+    $5 > 0 { ms[$1 " " $2 " " $3 " " $4] = ms[$1 " " $2 " " $3 " " $4] " " $5; count[$1 " " $2 " " $3 " " $4]++ }
     END {
         n = split(order, windows, " ")
+        # A run that failed has said why on standard error; no figure then.
+        for (scale = 1; scale <= 2; scale++)
+            for (p = 1; p <= 2; p++) {
+                program = p == 1 ? "telwik" : "bare"
+                fault = runs[program " " scale] != rounds
+                for (w = 1; w <= n; w++)
+                    fault = fault || !count[program " " scale " first " windows[w]] || !count[program " " scale " later " windows[w]]
+                if (fault) {
+                    printf "opening-under-x: %s at scale %d was not measured in every one of %d rounds\n", program, scale, rounds > "/dev/stderr"
+                    exit 1
+                }
+            }
         for (scale = 1; scale <= 2; scale++) {
             printf "window openings under X, scale %d (telwik / bare dialog, ms):\n", scale
             for (w = 1; w <= n; w++) {

@@ -22,6 +22,8 @@ QMargins GuessedFrame()
     return {};
 }
 
+constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+
 }  // namespace
 
 bool ProgramPlacesWindows()
@@ -49,86 +51,113 @@ bool FormPlacement::eventFilter(QObject* watched, QEvent* event)
     QWindow* window = form_->windowHandle();
     if (watched == form_ && event->type() == QEvent::Show && window) {
         // Shown, not yet mapped: what is set now goes with the map request.
-        if (stage_ == Stage::NotShown) {
-            stage_ = Stage::Guessed;
-            window->installEventFilter(this);
-            if (dependsOnFrame())
-                placeBy(GuessedFrame());
-        } else {
-            bringBackState();
-        }
+        firstShowing_ = stage_ == Stage::NotShown;
+        stage_ = Stage::Mapping;
+        window->installEventFilter(this);
+        if (firstShowing_ && dependsOnFrame())
+            placeBy(GuessedFrame());
     } else if (watched == form_ && event->type() == QEvent::Hide) {
         if (stage_ != Stage::Settled)
             settle();
         keepStateWhenHidden();
-    } else if (watched == window && stage_ == Stage::Guessed && event->type() == QEvent::Expose &&
+    } else if (watched == window && stage_ == Stage::Mapping && event->type() == QEvent::Expose &&
                window->isExposed()) {
-        // Framed and mapped: the frame is the window system's now. Placed
-        // again only if nobody has touched the window yet.
-        if (dependsOnFrame() && window->frameMargins() != placedBy_ &&
-            form_->windowState() == Qt::WindowNoState) {
-            stage_ = Stage::Corrected;
-            placeBy(window->frameMargins());
-        } else {
-            settle();
-        }
-    } else if (watched == form_ && stage_ == Stage::Corrected &&
-               (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        correctOnce();
+    } else if (watched == form_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        // A frame over the whole screen is a maximised one whose state has
+        // not arrived yet (icewm resizes first), not a normal size.
+        if (!(form_->windowState() & Enlarged) && form_->isVisible() &&
+            !form_->frameGeometry().contains(form_->screen()->availableGeometry()))
+            normal_ = form_->geometry();
         // The window system's answer to the correction, whatever it gave.
-        settle();
+        if (stage_ == Stage::Corrected)
+            settle();
     }
     return false;
 }
 
+QRect FormPlacement::wantedFrame(QMargins frame) const
+{
+    if (!firstShowing_)
+        return QRect(leftAt_.value_or(form_->frameGeometry().topLeft()), form_->size().grownBy(frame));
+    const QSize frameSize = outerSize_.isValid() ? outerSize_ : form_->size().grownBy(frame);
+    if (firstPosition_)
+        return QRect(*firstPosition_, frameSize);
+    const QRect screen = form_->screen()->availableGeometry();
+    return QRect(screen.topLeft() + QPoint((screen.width() - frameSize.width()) / 2,
+                                           (screen.height() - frameSize.height()) / 2),
+                 frameSize);
+}
+
 void FormPlacement::placeBy(QMargins frame)
 {
-    placedBy_ = frame;
-    const QSize client = outerSize_.isValid() ? outerSize_.shrunkBy(frame) : form_->size();
-    if (!ProgramPlacesWindows()) {
-        form_->resize(client);
-        return;
-    }
-    QPoint frameCorner;
-    if (firstPosition_) {
-        frameCorner = *firstPosition_;
-    } else {
-        const QSize frameSize = client.grownBy(frame);
-        const QRect screen = form_->screen()->availableGeometry();
-        frameCorner = screen.topLeft() + QPoint((screen.width() - frameSize.width()) / 2,
-                                                (screen.height() - frameSize.height()) / 2);
-    }
+    const QRect wanted = wantedFrame(frame);
     // Size and place in one request, the client's own rectangle: a resize
     // and a move of the frame apart can reach the window manager in either
     // order, and the frame would shift by its margins.
-    form_->setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), client));
+    if (ProgramPlacesWindows())
+        form_->setGeometry(wanted.marginsRemoved(frame));
+    else
+        form_->resize(wanted.size().shrunkBy(frame));
+}
+
+void FormPlacement::correctOnce()
+{
+    QWindow* window = form_->windowHandle();
+    const QMargins frame = window->frameMargins();
+    const bool untouched =
+        !(form_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    const QRect wanted = wantedFrame(frame);
+    const bool placed = ProgramPlacesWindows() ? form_->frameGeometry() == wanted
+                                               : form_->size() == wanted.size().shrunkBy(frame);
+    const bool mayCorrect = firstShowing_ ? (dependsOnFrame() || firstPosition_) : leftAt_.has_value();
+    if (untouched && mayCorrect && !placed) {
+        stage_ = Stage::Corrected;
+        placeBy(frame);
+    } else {
+        settle();
+    }
+    // Mapped at its normal size first, and maximised once the window
+    // manager has taken it in, so that it knows the size to restore it to.
+    if (leftMaximised_) {
+        leftMaximised_ = false;
+        QMetaObject::invokeMethod(
+            form_, [form = form_] { form->setWindowState(form->windowState() | Qt::WindowMaximized); },
+            Qt::QueuedConnection);
+    }
 }
 
 void FormPlacement::settle()
 {
+    const bool first = firstShowing_;
     stage_ = Stage::Settled;
     if (QWindow* window = form_->windowHandle())
         window->removeEventFilter(this);
-    emit settled();
+    if (first)
+        emit settled();
 }
 
 void FormPlacement::keepStateWhenHidden()
 {
     // Shown again maximised, the window would be mapped at its maximised
-    // size, and the window manager would take that for its normal one.
+    // size, and the window manager would take that for its normal one: it
+    // is mapped at its normal size and maximised once exposed.
     leftMaximised_ = form_->isMaximized();
-    if (!leftMaximised_)
-        return;
-    normalGeometry_ = form_->normalGeometry();
-    form_->setWindowState(form_->windowState() & ~Qt::WindowMaximized);
-    form_->setGeometry(normalGeometry_);
-}
-
-void FormPlacement::bringBackState()
-{
-    if (!leftMaximised_)
-        return;
-    leftMaximised_ = false;
-    form_->setWindowState(form_->windowState() | Qt::WindowMaximized);
+    if (leftMaximised_) {
+        const QRect normal = normal_.isValid() ? normal_ : form_->normalGeometry();
+        const QMargins frame = form_->windowHandle() ? form_->windowHandle()->frameMargins() : QMargins();
+        form_->setWindowState(form_->windowState() & ~Qt::WindowMaximized);
+        form_->setGeometry(normal);
+        // The hidden widget's geometry reaches the window system only when
+        // it is next shown, after the window manager has read the window's.
+        if (QWindow* window = form_->windowHandle())
+            window->setGeometry(normal);
+        leftAt_ = normal.topLeft() - QPoint(frame.left(), frame.top());
+    } else if (!(form_->windowState() & (Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        leftAt_ = form_->frameGeometry().topLeft();
+    } else {
+        leftAt_.reset();
+    }
 }
 
 }  // namespace platform

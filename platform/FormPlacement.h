@@ -6,14 +6,19 @@
 //
 // A window whose design gives its outer size (frame included), or that opens
 // centred on its screen, depends on a frame that the window system tells only
-// once it has framed the window. Before it is first mapped such a window is
-// placed by the frame another window of the program already has; when it is
-// first exposed, by its own frame, once, if that turned out other. A window
-// with a designed position needs no frame: its frame's corner is put there.
+// once it has framed the window: before it is first mapped such a window is
+// placed by the frame another window of the program already has. A window
+// with a designed position asks for its frame's corner there.
 //
 // Between showings the window keeps its place, its normal size and whether
 // it was maximised: one hidden while maximised comes back maximised, and
 // restoring it then gives back its earlier size.
+//
+// Window managers differ in how they read a requested position (icewm puts
+// the frame's corner where the client's was asked, or the reverse): when a
+// showing is first exposed, and the frame is known, a frame that does not
+// stand where it should (its designed place and size the first time, where
+// it was left later) is put there, once, before the user can touch it.
 //
 // Under Wayland a client cannot place its windows: the compositor places
 // them (a modal one over its owner), and only the outer size is asked for.
@@ -51,21 +56,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Stage { NotShown, Guessed, Corrected, Settled };
+    enum class Stage { NotShown, Mapping, Corrected, Settled };
 
     bool dependsOnFrame() const;
+    // Where the frame belongs, measured by `frame`.
+    QRect wantedFrame(QMargins frame) const;
     void placeBy(QMargins frame);
+    void correctOnce();
     void settle();
     void keepStateWhenHidden();
-    void bringBackState();
 
     QWidget* form_;
     std::optional<QPoint> firstPosition_;
     QSize outerSize_;
     Stage stage_ = Stage::NotShown;
-    QMargins placedBy_;
+    bool firstShowing_ = true;
+    std::optional<QPoint> leftAt_;  // the frame's corner when last hidden
     bool leftMaximised_ = false;
-    QRect normalGeometry_;
+    // The normal geometry, kept here: some window managers (icewm) resize
+    // before they tell the maximised state, and Qt takes the maximised
+    // size for the normal one.
+    QRect normal_;
 };
 
 }  // namespace platform

@@ -17,7 +17,8 @@ packages=(
     libxcb-xtest0-dev                  # keys sent by the window-opening benchmark
     fonts-liberation2                  # stands in for "MS Sans Serif"
     fonts-dejavu-core                  # a proportional "sans-serif" for the menu bar
-    xvfb openbox x11-utils wmctrl      # window tests in a real X session
+    xvfb openbox icewm x11-utils wmctrl  # window tests in a real X session, two window managers
+    weston qt6-wayland                 # and natively on Wayland
     xdotool imagemagick x11-xkb-utils  # keys, clicks and screenshots there
     dbus at-spi2-core python3-pyatspi  # what a screen reader sees
     dbus-x11                           # dbus-launch, which a program without a session bus would start

@@ -115,6 +115,8 @@ private slots:
 
     void opensCentredThenWhereItWasLeft()
     {
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            QSKIP("the compositor places every window under Wayland");
         QPoint target;
         QCOMPARE(showWith([&] {
                      // Centred on the frame the window system gave it.

@@ -30,6 +30,17 @@ bool UnderX11()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+bool UnderWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// The test session's window manager, as with-x-session.sh names it.
+bool UnderIcewm()
+{
+    return qgetenv("TELWIK_WINDOW_MANAGER") == "icewm";
+}
+
 // Runs a tool of the X session; false, with a warning, if it fails.
 bool Run(const QString& tool, const QStringList& arguments)
 {
@@ -169,8 +180,12 @@ private slots:
             QTRY_VERIFY(Form6->isMaximized() && Form6->width() > normal.width());
             RequestMaximised(Form6, false);
             QTRY_VERIFY(!Form6->isMaximized());
+            if (UnderIcewm())
+                QEXPECT_FAIL("", "icewm restores a window mapped again and maximised to its maximised size",
+                             Abort);
             QTRY_COMPARE(Form6->size(), normal);
-            QVERIFY(Form6->frameGeometry().top() >= Form6->screen()->availableGeometry().top());
+            if (!UnderWayland())  // where positions are the compositor's
+                QVERIFY(Form6->frameGeometry().top() >= Form6->screen()->availableGeometry().top());
             Form6->close();
         });
     }
@@ -186,6 +201,10 @@ private slots:
 
     void fixedWindowsNeverMaximise()
     {
+        if (UnderWayland())
+            QSKIP(
+                "Qt 6.4 asks the compositor to maximise a fixed window, then keeps its size: a protocol "
+                "error");
         QFETCH(QString, entry);
         const auto check = [](QWidget* window) {
             const QSize size = window->frameGeometry().size();
@@ -251,10 +270,14 @@ private slots:
 
     void minimisedModalWindowComesBackWithItsOwner()
     {
+        if (UnderWayland())
+            QSKIP("a minimised window cannot be brought back by its client under Wayland");
         WhileShown(Form7, "Kodliterowy1", [] {
             Form7->windowHandle()->showMinimized();
             QTRY_VERIFY(Form7->isMinimized());
             RequestActive(Form1);
+            if (UnderIcewm())
+                QEXPECT_FAIL("", "icewm does not activate a window whose modal window is minimised", Abort);
             QTRY_VERIFY(!Form7->isMinimized());
             QTRY_COMPARE(QApplication::activeWindow(), Form7);
             Form7->close();

@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs a command in a private X session of its own: an Xvfb server of
-# 1280 x 1024 with the openbox window manager, so that windows are framed,
-# placed and activated as on a desktop, and a D-Bus session bus of its own,
+# 1280 x 1024 with a window manager, so that windows are framed, placed and
+# activated as on a desktop, and a D-Bus session bus of its own,
 # as a desktop session has (without one, libdbus tries to start a bus itself
 # and, where it cannot, leaves what it allocated for that behind at exit).
 # Everything started here ends with it.
-#   with-x-session.sh COMMAND [ARGUMENTS...]
+#   with-x-session.sh [--wm openbox|icewm] COMMAND [ARGUMENTS...]
+# openbox is the default; icewm is a window manager of another family, with
+# its own frames, placement and focus rules.
 set -euo pipefail
 
-for tool in Xvfb openbox xprop dbus-run-session; do
+wm=openbox
+if [ "${1:-}" = --wm ]; then
+    wm=$2
+    shift 2
+fi
+case "$wm" in
+    openbox | icewm) ;;
+    *) echo "with-x-session: no window manager $wm (openbox or icewm)" >&2; exit 2 ;;
+esac
+
+for tool in Xvfb "$wm" xprop dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "with-x-session: $tool is missing (make deps installs it)" >&2; exit 1; }
 done
 
@@ -35,15 +47,25 @@ for _ in $(seq 100); do
 done
 export DISPLAY=":$(head -n1 "$session/display")"
 
-openbox --sm-disable --config-file "$(dirname "$0")/openbox-rc.xml" >"$session/openbox.log" 2>&1 &
+case "$wm" in
+    openbox)
+        openbox --sm-disable --config-file "$(dirname "$0")/openbox-rc.xml" >"$session/wm.log" 2>&1 &
+        ;;
+    icewm)
+        # Its preferences come from the session, not from the user's home.
+        mkdir "$session/icewm"
+        cp "$(dirname "$0")/icewm-preferences" "$session/icewm/preferences"
+        ICEWM_PRIVCFG="$session/icewm" icewm >"$session/wm.log" 2>&1 &
+        ;;
+esac
 manager=$!
 # The window manager is up once it has announced itself on the root window.
 for _ in $(seq 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 "$manager" 2>/dev/null || { cat "$session/openbox.log" >&2; exit 1; }
+    kill -0 "$manager" 2>/dev/null || { cat "$session/wm.log" >&2; exit 1; }
     sleep 0.05
 done
 
-export QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb TELWIK_WINDOW_MANAGER=$wm
 unset WAYLAND_DISPLAY
 dbus-run-session -- "$@"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program entry: initialise the application, set the task-bar title,
-// create the windows in their order, have the hidden ones built once the
-// main window is up, and run the event loop until the main window closes.
+// create the windows in their order, have the hidden ones built ahead of
+// their opening, and run the event loop until the main window closes.
 #include <QApplication>
 
 #include "forms/Program.h"
@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     display.connected();
     InitialiseProgram(app);
     CreateForms();
-    BuildFormsWhenIdle();
+    BuildFormsAhead();
     Form1->show();
     const int result = QApplication::exec();
     DestroyForms();

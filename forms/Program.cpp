@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QMenu>
+#include <QPushButton>
 
 #include <initializer_list>
 
@@ -58,11 +60,17 @@ void BuildForms()
         form->buildNow();
 }
 
-void BuildFormsWhenIdle()
+void BuildFormsAhead()
 {
-    // The order a user is likely to open them in: the band-code window from
-    // the main window's OK button and first menu entry, then the menus' order.
-    platform::BuildWhenIdle(Form1, {Form7, Form4, Form6, Form5, Form3, AboutBox});
+    // A menu's windows while it is open, in its order; the band-code window
+    // while the pointer is over the OK button that opens it.
+    auto* files = Form1->findChild<QMenu*>(QStringLiteral("Pilk1"));
+    auto* help = Form1->findChild<QMenu*>(QStringLiteral("Pomoc2"));
+    auto* ok = Form1->findChild<QPushButton*>(QStringLiteral("Button1"));
+    Q_ASSERT(files && help && ok);
+    platform::BuildAheadOf(files, {Form7, Form4, Form6, Form5});
+    platform::BuildAheadOf(help, {Form3, AboutBox});
+    platform::BuildAheadOf(ok, {Form7});
 }
 
 void DestroyForms()

@@ -17,7 +17,7 @@ void DestroyForms();
 // would: for the tests, which look into windows before they open.
 void BuildForms();
 
-// Builds the hidden windows' controls in idle time once the main window has
-// painted its first frame, one window a pass of the event loop, so that
-// their first openings cost no more than later ones.
-void BuildFormsWhenIdle();
+// Builds the hidden windows' controls ahead, while the user is about to open
+// one (a menu open, the pointer over the OK button), one window a pass of
+// the event loop, so that their first openings cost no more than later ones.
+void BuildFormsAhead();

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "platform/DrawingSurface.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include <QPainter>
 
+#include "platform/DeviceGrid.h"
 #include "platform/FloodFill.h"
 
 namespace platform {
@@ -69,9 +72,36 @@ void DrawingSurface::paint(QPainter& painter, QRect area) const
 {
     // A pixel more on each side: at a fractional scale the device pixels of
     // the area's edges show the logical pixels beside it in part.
-    picture_.forEachRun(area.adjusted(-1, -1, 1, 1), [&painter](QRect run, QRgb colour) {
-        painter.fillRect(run, QColor::fromRgb(colour));
+    area.adjust(-1, -1, 1, 1);
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal scale = toDevice.m11();
+    const bool wholeScale = scale == std::floor(scale) && toDevice.m22() == scale;
+    if (wholeScale || toDevice.type() > QTransform::TxScale || toDevice.m22() != scale) {
+        picture_.forEachRun(
+            area, [&painter](QRect run, QRgb colour) { painter.fillRect(run, QColor::fromRgb(colour)); });
+        return;
+    }
+    // At a fractional scale, on a grid where every line is as wide as every
+    // other (DeviceGrid), painted in device pixels.
+    std::vector<int> columns;
+    std::vector<int> rows;
+    picture_.forEachRun(picture_.rect(), [&](QRect run, QRgb) {
+        if (run.width() == 1)
+            columns.push_back(run.left());
+        if (run.height() == 1 && run.left() == 0)
+            rows.push_back(run.top());
     });
+    const DeviceGrid across(scale, toDevice.dx(), std::move(columns));
+    const DeviceGrid down(scale, toDevice.dy(), std::move(rows));
+    painter.save();
+    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+    picture_.forEachRun(area, [&](QRect run, QRgb colour) {
+        const QPoint topLeft(across.edge(run.left()), down.edge(run.top()));
+        const QPoint end(across.edge(run.right() + 1), down.edge(run.bottom() + 1));
+        painter.fillRect(QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())),
+                         QColor::fromRgb(colour));
+    });
+    painter.restore();
 }
 
 }  // namespace platform

@@ -13,19 +13,21 @@ namespace {
 
 class IdleBuilder : public QObject {
 public:
-    IdleBuilder(QWidget* mainWindow, const QList<ModalForm*>& forms) : QObject(mainWindow)
+    IdleBuilder(QWidget* trigger, const QList<ModalForm*>& forms) : QObject(trigger)
     {
         for (ModalForm* form : forms)
             forms_.append(form);
-        mainWindow->installEventFilter(this);
+        trigger->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The main window's first frame is painted and flushed within the
-        // delivery of its first paint event: what is posted now comes after.
-        if (event->type() == QEvent::Paint) {
+        // A menu shows as a window of its own; a button shows with its window,
+        // which says nothing of the user.
+        const bool opens = event->type() == QEvent::Show && static_cast<QWidget*>(watched)->isWindow();
+        if (!started_ && (opens || event->type() == QEvent::Enter)) {
+            started_ = true;
             watched->removeEventFilter(this);
             next();
         }
@@ -36,19 +38,35 @@ protected:
     {
         if (event->type() != BuildEvent)
             return;
+        dropDone();
         if (!forms_.isEmpty()) {
-            if (QPointer<ModalForm> form = forms_.takeFirst())
+            ModalForm* form = forms_.constFirst();
+            if (!form->isBuilt()) {
                 form->buildNow();
+            } else {
+                form->paintAhead();
+                forms_.removeFirst();
+            }
         }
         next();
     }
 
 private:
+    // A window is done once built and painted ahead, or once shown: its
+    // showing did both.
+    void dropDone()
+    {
+        while (!forms_.isEmpty() && (!forms_.constFirst() || forms_.constFirst()->wasShown()))
+            forms_.removeFirst();
+    }
+
     // Events posted while the loop delivers posted events wait for its next
-    // pass, after the window system's events: one window a pass. Low
-    // priority lets every other posted event of the pass go first.
+    // pass, after the window system's events: one step a pass, building a
+    // window or painting it ahead. Low priority lets every other posted
+    // event of the pass go first.
     void next()
     {
+        dropDone();
         if (forms_.isEmpty())
             deleteLater();
         else
@@ -57,13 +75,14 @@ private:
 
     static inline const QEvent::Type BuildEvent = QEvent::Type(QEvent::registerEventType());
     QList<QPointer<ModalForm>> forms_;
+    bool started_ = false;
 };
 
 }  // namespace
 
-void BuildWhenIdle(QWidget* mainWindow, const QList<ModalForm*>& forms)
+void BuildAheadOf(QWidget* trigger, const QList<ModalForm*>& forms)
 {
-    new IdleBuilder(mainWindow, forms);
+    new IdleBuilder(trigger, forms);
 }
 
 }  // namespace platform

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Hidden windows built ahead, in idle time: once the main window has painted
-// its first frame, each pass of the event loop builds one window of the
-// list, in its order, and then lets the loop go round again, so that input
-// and painting wait at most for one window's building. Start-up does not
-// wait for any of it, and a window the user opens first is built then, as
-// before (ModalForm builds on its first showing; the list skips it later).
-// All of it runs on the program's one thread, by events posted to Qt's own
-// event loop: no timer and no queue of its own.
+// Hidden windows built ahead of their first showing, while the user is about
+// to open one: when `trigger`, a window, shows (a menu opening) or the
+// pointer enters it (a button about to be clicked), each pass of the event
+// loop takes one step for the windows of the list, in its order: it builds
+// one or paints it ahead (ModalForm::paintAhead), skipping those already
+// shown, and then lets the loop go round again, so that input and painting
+// wait at most for one step. Nothing is built at start-up, so the first frame
+// and the memory of a program nobody has touched yet stay as they were; a
+// window the user opens before its turn is built then, by its showing, as
+// ever. All of it runs on the program's one thread, by events posted to
+// Qt's own event loop: no timer and no queue of its own.
 #pragma once
 
 #include <QList>
@@ -17,6 +20,6 @@ namespace platform {
 
 class ModalForm;
 
-void BuildWhenIdle(QWidget* mainWindow, const QList<ModalForm*>& forms);
+void BuildAheadOf(QWidget* trigger, const QList<ModalForm*>& forms);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ModalForm.h"
 
+#include <QImage>
 #include <QKeyEvent>
 
 #include "platform/FormKeys.h"
@@ -21,10 +22,28 @@ void ModalForm::buildNow()
     build();
 }
 
+void ModalForm::paintAhead()
+{
+    if (!built_ || shown_)
+        return;
+    ensurePolished();
+    // In strips, into one small picture at the screen's scale: a picture of
+    // the whole window, freed at once, would leave the allocator holding
+    // memory of its size.
+    constexpr int StripHeight = 64;
+    const qreal ratio = devicePixelRatioF();
+    QImage strip((QSizeF(width(), StripHeight) * ratio).toSize(), QImage::Format_RGB32);
+    strip.setDevicePixelRatio(ratio);
+    for (int top = 0; top < height(); top += StripHeight)
+        render(&strip, QPoint(), QRegion(0, top, width(), StripHeight));
+}
+
 void ModalForm::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         buildNow();
+        shown_ = true;
+    }
     QDialog::setVisible(visible);
 }
 

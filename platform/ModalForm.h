@@ -31,6 +31,14 @@ public:
 
     // Builds the controls now, as the first showing would; once only.
     void buildNow();
+    bool isBuilt() const { return built_; }
+
+    // Paints the built window once where nobody sees it, as its first
+    // showing would, so that what that painting needs the first time (the
+    // style's polish, laid-out text, glyphs at the screen's scale) is ready
+    // when it opens.
+    void paintAhead();
+    bool wasShown() const { return shown_; }
 
 protected:
     // The window's own building from its design, with its setup.
@@ -41,6 +49,7 @@ protected:
 
 private:
     bool built_ = false;
+    bool shown_ = false;
 };
 
 }  // namespace platform

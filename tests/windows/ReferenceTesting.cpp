@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ReferenceTesting.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include <QAction>
 #include <QLabel>
 #include <QPainter>
@@ -101,6 +104,76 @@ QRect Ink(QLabel* label, QWidget* canvas)
     return logical.translated(label->mapTo(canvas, QPoint(0, 0)));
 }
 
+namespace {
+
+// The device pixels of the black run through device pixel `at` along a row
+// (across) or a column; {first, past the last}.
+std::pair<int, int> BlackRun(const QImage& image, QPoint at, bool across)
+{
+    const auto black = [&image](int x, int y) {
+        return image.rect().contains(x, y) && (image.pixel(x, y) | ~RGB_MASK) == Black;
+    };
+    int first = across ? at.x() : at.y();
+    int last = first;
+    if (across) {
+        while (black(first - 1, at.y()))
+            --first;
+        while (black(last, at.y()))
+            ++last;
+    } else {
+        while (black(at.x(), first - 1))
+            --first;
+        while (black(at.x(), last))
+            ++last;
+    }
+    return {first, last};
+}
+
+// At a fractional scale: every device pixel black or background, and
+// every rule, across its middle, black over the same number of device
+// pixels as every other, close to where its logical pixels lie.
+void FractionalRulingFaults(const QImage& bare, qreal scale, std::span<const QPoint> points, QRgb background,
+                            QStringList& faults)
+{
+    for (int y = 0; y < bare.height() && faults.size() < 5; ++y)
+        for (int x = 0; x < bare.width() && faults.size() < 5; ++x)
+            if (const QRgb pixel = bare.pixel(x, y) | ~RGB_MASK; pixel != Black && pixel != background)
+                faults << QStringLiteral("device pixel %1 is blended: %2").arg(Where(x, y)).arg(pixel, 0, 16);
+    QMap<int, QStringList> widths;  // device width: the rules of that width
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const QPoint a = points[i - 1];
+        const QPoint b = points[i];
+        const bool vertical = a.x() == b.x();
+        if (std::abs(vertical ? b.y() - a.y() : b.x() - a.x()) < 4)
+            continue;  // too short to have a middle clear of other rules
+        const QPoint middle = (a + b) / 2;
+        const int position = vertical ? a.x() : a.y();
+        const QRect logical(QPoint(0, 0), (QSizeF(bare.size()) / scale).toSize());
+        if (!logical.contains(vertical ? QPoint(position, middle.y()) : QPoint(middle.x(), position)))
+            continue;  // beyond the edge of the window
+        const QPoint device(int((middle.x() + 0.5) * scale), int((middle.y() + 0.5) * scale));
+        const QPoint onRule = vertical ? QPoint(int((position + 0.5) * scale), device.y())
+                                       : QPoint(device.x(), int((position + 0.5) * scale));
+        const auto [first, last] = BlackRun(bare, onRule, vertical);
+        const QString rule =
+            QStringLiteral("%1 %2").arg(vertical ? QStringLiteral("x") : QStringLiteral("y")).arg(position);
+        if (first >= last || first < int(position * scale) - 1 || last > int((position + 1) * scale) + 2)
+            faults << QStringLiteral("the rule at %1 lies at device pixels %2 to %3")
+                          .arg(rule)
+                          .arg(first)
+                          .arg(last);
+        widths[last - first] << rule;
+    }
+    if (widths.size() > 1) {
+        QStringList kinds;
+        for (auto it = widths.begin(); it != widths.end(); ++it)
+            kinds << QStringLiteral("%1 pixels: %2").arg(it.key()).arg(it.value().join(u' '));
+        faults << QStringLiteral("rules of unlike widths: ") + kinds.join(QStringLiteral("; "));
+    }
+}
+
+}  // namespace
+
 QStringList RulingFaults(platform::FormCanvas* canvas, std::span<const QPoint> points)
 {
     QStringList faults;
@@ -108,22 +181,26 @@ QStringList RulingFaults(platform::FormCanvas* canvas, std::span<const QPoint> p
     const QRgb background = canvas->palette().color(QPalette::Window).rgb() | ~RGB_MASK;
     const qreal scale = canvas->devicePixelRatioF();
     const QImage bare = CanvasPixels(canvas, false);
-    for (int y = 0; y < bare.height() && faults.size() < 5; ++y) {
-        for (int x = 0; x < bare.width() && faults.size() < 5; ++x) {
-            const QPoint logical(int(x / scale), int(y / scale));
-            const QRgb expected = mask.pixelIndex(logical) ? Black : background;
-            if ((bare.pixel(x, y) | ~RGB_MASK) != expected)
-                faults << QStringLiteral("device pixel %1 is %2, not %3")
-                              .arg(Where(x, y))
-                              .arg(bare.pixel(x, y), 0, 16)
-                              .arg(expected, 0, 16);
+    if (scale != std::floor(scale)) {
+        FractionalRulingFaults(bare, scale, points, background, faults);
+    } else {
+        for (int y = 0; y < bare.height() && faults.size() < 5; ++y) {
+            for (int x = 0; x < bare.width() && faults.size() < 5; ++x) {
+                const QPoint logical(int(x / scale), int(y / scale));
+                const QRgb expected = mask.pixelIndex(logical) ? Black : background;
+                if ((bare.pixel(x, y) | ~RGB_MASK) != expected)
+                    faults << QStringLiteral("device pixel %1 is %2, not %3")
+                                  .arg(Where(x, y))
+                                  .arg(bare.pixel(x, y), 0, 16)
+                                  .arg(expected, 0, 16);
+            }
         }
     }
     // Captions paint no background of their own: a rule under one stays.
     const QImage whole = CanvasPixels(canvas, true);
     for (int y = 0; y < whole.height() && faults.size() < 10; ++y)
         for (int x = 0; x < whole.width() && faults.size() < 10; ++x)
-            if (mask.pixelIndex(int(x / scale), int(y / scale)) && (whole.pixel(x, y) | ~RGB_MASK) != Black)
+            if ((bare.pixel(x, y) | ~RGB_MASK) == Black && (whole.pixel(x, y) | ~RGB_MASK) != Black)
                 faults << QStringLiteral("the rule is covered at device pixel ") + Where(x, y);
     return faults;
 }

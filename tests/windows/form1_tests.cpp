@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The main window as the user meets it: its frame, the band picture, the
 // menu with its access keys, the buttons, focus and keys, fonts and icon.
+#include <cmath>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -37,7 +39,8 @@ QRgb ExpectedPictureColour(int x, int y)
 }
 
 // Every logical pixel in and around the picture; at a scale other than 1
-// also every device pixel, which must be one of the picture's own colours.
+// also every device pixel from where the outline starts, which must be one
+// of the picture's own colours.
 QStringList PictureFaults(const QImage& image, qreal scale, QRgb background)
 {
     QStringList faults;
@@ -56,8 +59,8 @@ QStringList PictureFaults(const QImage& image, qreal scale, QRgb background)
     }
     const QList<QRgb> own{Black,           qRgb(255, 0, 0),    qRgb(0, 128, 0), qRgb(255, 255, 0),
                           qRgb(0, 0, 255), qRgb(255, 255, 255)};
-    for (int y = int(150 * scale); y < int(261 * scale) && faults.size() < 5; ++y)
-        for (int x = int(50 * scale); x < int(501 * scale) && faults.size() < 5; ++x)
+    for (int y = int(std::ceil(150 * scale)); y < int(261 * scale) && faults.size() < 5; ++y)
+        for (int x = int(std::ceil(50 * scale)); x < int(501 * scale) && faults.size() < 5; ++x)
             if (!own.contains(image.pixel(x, y) | ~RGB_MASK))
                 faults << QStringLiteral("device pixel (%1,%2) is blended").arg(x).arg(y);
     return faults;

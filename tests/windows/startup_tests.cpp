@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Start-up: every window is created at once, in its order, but a hidden
-// window builds its controls only after the main window's first frame, in
-// idle time, one window a pass of the event loop, or when it is first shown
-// before that. How quickly windows are built and open is measured by make
-// bench, where nothing else competes for the CPU.
+// window builds its controls only when the user is about to open it (a menu
+// open, the pointer over the OK button), one window a pass of the event
+// loop, or when it is first shown before that. How quickly windows are built
+// and open is measured by make bench, where nothing else competes for the
+// CPU.
 #include <QAction>
 #include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QMenu>
+#include <QPushButton>
 #include <QtTest>
 
 #include "WindowTesting.h"
@@ -25,30 +29,51 @@ bool Built(const QDialog* form)
     return !form->findChildren<QWidget*>().isEmpty();
 }
 
-// The hidden windows in the order they are built in idle time.
-QList<QDialog*> IdleOrder()
+QList<QDialog*> HiddenForms()
 {
     return {Form7, Form4, Form6, Form5, Form3, AboutBox};
 }
 
-// Notes whether any hidden window held controls when the main window was
-// first painted.
-class FirstPaint : public QObject {
-public:
-    bool painted = false;
-    bool anyBuilt = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !painted) {
-            painted = true;
-            for (QDialog* form : IdleOrder())
-                anyBuilt = anyBuilt || Built(form);
-        }
-        return QObject::eventFilter(watched, event);
+QStringList BuiltForms()
+{
+    QStringList built;
+    for (QDialog* form : HiddenForms()) {
+        if (Built(form))
+            built.append(QString::fromLatin1(form->metaObject()->className()));
     }
-};
+    return built;
+}
+
+// Runs passes of the event loop until nothing more is built, and returns
+// what each pass that built anything built.
+QList<QStringList> BuildPasses()
+{
+    QList<QStringList> passes;
+    QStringList before = BuiltForms();
+    for (int quiet = 0, pass = 0; quiet < 5 && pass < 100; ++pass) {
+        QElapsedTimer clock;
+        clock.start();
+        QCoreApplication::processEvents();
+        const qint64 elapsed = clock.elapsed();
+        const QStringList now = BuiltForms();
+        QStringList added;
+        for (const QString& name : now) {
+            if (!before.contains(name))
+                added.append(name);
+        }
+        if (added.isEmpty()) {
+            ++quiet;  // a window painted ahead, or nothing left to do
+            if (elapsed > 0)
+                qInfo("a pass of %lld ms", elapsed);
+        } else {
+            quiet = 0;
+            qInfo("%s built in %lld ms", qPrintable(added.join(u' ')), elapsed);
+            passes.append(added);
+        }
+        before = now;
+    }
+    return passes;
+}
 
 }  // namespace
 
@@ -61,76 +86,62 @@ private slots:
         // As the program's entry does.
         InitialiseProgram(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         CreateForms();
-        BuildFormsWhenIdle();
+        BuildFormsAhead();
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
-    void hiddenWindowsWaitForTheMainWindowsFirstFrame()
+    void startUpBuildsNoHiddenWindow()
     {
-        for (QDialog* form : IdleOrder()) {
-            QVERIFY(form);
+        QCOMPARE(BuildPasses(), QList<QStringList>());
+        for (QDialog* form : HiddenForms()) {
             QVERIFY(!form->isVisible());
             QVERIFY2(!Built(form), qPrintable(form->metaObject()->className()));
         }
-        FirstPaint watch;
-        Form1->installEventFilter(&watch);
-        Form1->show();
-        QElapsedTimer clock;
-        clock.start();
-        while (!watch.painted && clock.elapsed() < 5000)
-            QCoreApplication::processEvents();
-        Form1->removeEventFilter(&watch);
-        QVERIFY(watch.painted);
-        QVERIFY(!watch.anyBuilt);
     }
 
-    // The About box comes last in idle time: opened at once, it is built by
-    // its showing, and only once.
-    void windowOpenedBeforeItsIdleBuildOpensBuilt()
+    // Opened before anything built it ahead, a window is built by its
+    // showing, once; building ahead passes it by later.
+    void windowOpenedBeforeItsBuildingAheadOpensBuilt()
     {
-        QVERIFY(!Built(AboutBox));
         int buttons = -1;
         QObject context;
         QTimer::singleShot(0, &context, [&] {
-            QWidget* shown = QApplication::activeModalWidget();
-            QVERIFY(shown == AboutBox);
+            QVERIFY(QApplication::activeModalWidget() == AboutBox);
             buttons = int(AboutBox->findChildren<QWidget*>(QStringLiteral("OKButton")).size());
-            shown->close();
+            AboutBox->close();
         });
         windowtesting::Child<QAction>(Form1, "Oprogramie1")->trigger();
         QCOMPARE(buttons, 1);
+        QCOMPARE(BuiltForms(), QStringList{QStringLiteral("TAboutBox")});
     }
 
-    // What the nested loop of the About box has built already came first;
-    // the rest follows one window a pass.
-    void idleTimeBuildsOneWindowAPassInOrder()
+    void pointerOverOkBuildsTheBandCodeWindow()
     {
-        const QList<QDialog*> order = IdleOrder();
-        qsizetype next = 0;
-        while (next < order.size() && Built(order[next]))
-            ++next;
-        for (qsizetype i = next; i < order.size(); ++i)
-            QVERIFY2(!Built(order[i]) || order[i] == AboutBox,
-                     qPrintable(order[i]->metaObject()->className()));
-        QElapsedTimer clock;
-        for (int pass = 0; pass < 100 && next < order.size(); ++pass) {
-            clock.start();
-            QCoreApplication::processEvents();
-            const qint64 elapsed = clock.elapsed();
-            QStringList built;
-            while (next < order.size() && Built(order[next])) {
-                if (order[next] != AboutBox)
-                    built.append(QString::fromLatin1(order[next]->metaObject()->className()));
-                ++next;
-            }
-            QVERIFY2(built.size() <= 1,
-                     qPrintable(QStringLiteral("pass %1 built %2").arg(pass).arg(built.join(u' '))));
-            if (!built.isEmpty())
-                qInfo("%s built in %lld ms", qPrintable(built.constFirst()), elapsed);
-            for (qsizetype i = next; i < order.size(); ++i)
-                QVERIFY(!Built(order[i]) || order[i] == AboutBox);
-        }
-        QCOMPARE(next, order.size());
-        QCOMPARE(AboutBox->findChildren<QWidget*>(QStringLiteral("OKButton")).size(), 1);
+        auto* ok = windowtesting::Child<QPushButton>(Form1, "Button1");
+        QEnterEvent enter(QPointF(2, 2), ok->mapToGlobal(QPointF(2, 2)), ok->mapToGlobal(QPointF(2, 2)));
+        QCoreApplication::sendEvent(ok, &enter);
+        QCOMPARE(BuildPasses(), QList<QStringList>{{QStringLiteral("TForm7")}});
+    }
+
+    // The band-code window, built already, is passed by; the About box too.
+    void anOpenMenuBuildsItsWindowsOneAPassInItsOrder_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QList<QStringList>>("passes");
+        QTest::newRow("Plik") << "Pilk1" << QList<QStringList>{{"TForm4"}, {"TForm6"}, {"TForm5"}};
+        QTest::newRow("Pomoc") << "Pomoc2" << QList<QStringList>{{"TForm3"}};
+    }
+
+    void anOpenMenuBuildsItsWindowsOneAPassInItsOrder()
+    {
+        QFETCH(QString, menu);
+        using Passes = QList<QStringList>;
+        QFETCH(Passes, passes);
+        auto* list = windowtesting::Child<QMenu>(Form1, qPrintable(menu));
+        list->popup(Form1->mapToGlobal(QPoint(10, 10)));
+        QCOMPARE(BuildPasses(), passes);
+        list->hide();
     }
 
     void eachWindowOpensBuilt_data()

@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <queue>
 #include <random>
+#include <vector>
 
+#include "platform/DeviceGrid.h"
 #include "platform/DrawingSurface.h"
 #include "platform/FloodFill.h"
 #include "platform/FormCanvas.h"
@@ -143,6 +146,52 @@ QImage ScaledReference(const platform::DrawingSurface& surface, qreal scale)
     shown.setDevicePixelRatio(scale);
     QPainter painter(&shown);
     painter.drawImage(QRect(QPoint(0, 0), surface.size()), surface.toImage());
+    return shown;
+}
+
+// The surface shown at a fractional scale, pixel by pixel: each logical
+// pixel filling the device pixels between its edges on the grid where every
+// line one pixel wide is as wide as every other (DeviceGrid). A column holds
+// such a line where a pixel differs from both its neighbours in the row, a
+// row where it differs from both rows beside it.
+QImage GridReference(const platform::DrawingSurface& surface, qreal scale)
+{
+    if (scale == std::floor(scale))
+        return ScaledReference(surface, scale);
+    const QImage picture = surface.toImage();
+    const int width = picture.width();
+    const int height = picture.height();
+    std::vector<int> columns;
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            const QRgb pixel = picture.pixel(x, y);
+            if ((x == 0 || picture.pixel(x - 1, y) != pixel) &&
+                (x == width - 1 || picture.pixel(x + 1, y) != pixel)) {
+                columns.push_back(x);
+                break;
+            }
+        }
+    }
+    const auto rowsDiffer = [&picture](int a, int b) {
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, a) != picture.pixel(x, b))
+                return true;
+        return false;
+    };
+    std::vector<int> rows;
+    for (int y = 0; y < height; ++y)
+        if ((y == 0 || rowsDiffer(y - 1, y)) && (y == height - 1 || rowsDiffer(y + 1, y)))
+            rows.push_back(y);
+    const platform::DeviceGrid across(scale, 0, columns);
+    const platform::DeviceGrid down(scale, 0, rows);
+    QImage shown((QSizeF(surface.size()) * scale).toSize(), QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int dy = down.edge(y); dy < down.edge(y + 1); ++dy)
+                for (int dx = across.edge(x); dx < across.edge(x + 1); ++dx)
+                    if (shown.rect().contains(dx, dy))
+                        shown.setPixel(dx, dy, picture.pixel(x, y));
+    shown.setDevicePixelRatio(scale);
     return shown;
 }
 
@@ -373,10 +422,40 @@ private slots:
         }
     }
 
+    void deviceGridKeepsLinesEven_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<qreal>("offset");  // where the picture starts on the device
+        QTest::addColumn<int>("width");     // of every line, in device pixels
+        for (const qreal offset : {0.0, 0.25, 0.5})
+            for (const auto& [scale, width] : {std::pair(1.25, 1), std::pair(1.5, 2), std::pair(1.75, 2)})
+                QTest::addRow("%g from %g", scale, offset) << qreal(scale) << qreal(offset) << width;
+    }
+
+    void deviceGridKeepsLinesEven()
+    {
+        QFETCH(qreal, scale);
+        QFETCH(qreal, offset);
+        QFETCH(int, width);
+        // The colour chart's rules, and two lines side by side, which are a
+        // feature two pixels wide and stay as they fall.
+        const std::vector<int> lines{10, 110, 235, 320, 430, 650, 300, 301};
+        const platform::DeviceGrid grid(scale, offset, lines);
+        QCOMPARE(grid.lineWidth(), width);
+        for (const int line : {10, 110, 235, 320, 430, 650})
+            QCOMPARE(grid.edge(line + 1) - grid.edge(line), width);
+        for (int position = 0; position <= 700; ++position) {
+            // Every logical pixel shows, near where the scale puts it.
+            QVERIFY(grid.edge(position + 1) > grid.edge(position));
+            QVERIFY(std::abs(grid.edge(position) - (position * scale + offset)) <= 1);
+        }
+    }
+
     void windowShowsTheSurfaceExactly()
     {
         // What the window shows, against the surface's pixels shown as an
-        // image without smoothing: the same device pixels at any scale.
+        // image without smoothing at a whole scale, and on the grid of even
+        // lines at a fractional one: the same device pixels.
         platform::FormCanvas canvas;
         canvas.resize(237, 131);
         unsigned seed = 1;
@@ -387,7 +466,7 @@ private slots:
         const qreal scale = canvas.devicePixelRatioF();
         for (; seed <= 20; ++seed) {
             const QImage shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QCOMPARE(FirstDifference(shown, ScaledReference(canvas.surface(), scale)), QString());
+            QCOMPARE(FirstDifference(shown, GridReference(canvas.surface(), scale)), QString());
         }
     }
 
@@ -401,8 +480,8 @@ private slots:
         DrawRandomly(surface, 5);
         std::mt19937 random(3);
         constexpr QRgb Unpainted = qRgb(1, 2, 3);
-        for (const qreal scale : {1.0, 1.25, 1.5, 2.0, 2.5}) {
-            const QImage expected = ScaledReference(surface, scale);
+        for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5}) {
+            const QImage expected = GridReference(surface, scale);
             for (int round = 0; round < 20; ++round) {
                 const QRect area = RandomRect(random, surface.size()) & QRect(QPoint(0, 0), surface.size());
                 if (area.isEmpty())

@@ -75,6 +75,22 @@ void RequestMaximised(QWidget* window, bool maximised)
     }
 }
 
+// Whether the window manager has made the window maximised: Qt counts it so
+// as soon as the program has asked, before the window manager has acted on
+// the request, and a request from outside sent in between is overtaken by it.
+bool WindowManagerHasItMaximised(QWidget* window)
+{
+    if (!UnderX11())
+        return window->isMaximized();
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), WindowId(window), QStringLiteral("_NET_WM_STATE")});
+    if (!xprop.waitForFinished(5000) || xprop.exitCode() != 0)
+        return false;
+    const QByteArray state = xprop.readAllStandardOutput();
+    return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
 // Activated as a task bar or Alt+Tab would.
 void RequestActive(QWidget* window)
 {
@@ -178,6 +194,7 @@ private slots:
         });
         WhileShown(Form6, "Zamknij1", [&] {
             QTRY_VERIFY(Form6->isMaximized() && Form6->width() > normal.width());
+            QTRY_VERIFY(WindowManagerHasItMaximised(Form6));
             RequestMaximised(Form6, false);
             QTRY_VERIFY(!Form6->isMaximized());
             if (UnderIcewm())

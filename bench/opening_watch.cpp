@@ -155,10 +155,10 @@ public:
 
     // Presses and releases one key as the keyboard would ("alt+p", "t",
     // "Return").
-    void press(const std::string& spec)
+    void press(const std::string& chord)
     {
         bool alt = false;
-        std::string key = spec;
+        std::string key = chord;
         if (key.rfind("alt+", 0) == 0) {
             alt = true;
             key = key.substr(4);
@@ -170,7 +170,7 @@ public:
             keysym = 0xff1b;
         const xcb_keycode_t code = keycode(keysym), altCode = keycode(0xffe9);
         if (!code) {
-            std::fprintf(stderr, "opening_watch: no key for \"%s\"\n", spec.c_str());
+            std::fprintf(stderr, "opening_watch: no key for \"%s\"\n", chord.c_str());
             std::exit(2);
         }
         if (alt)

@@ -184,6 +184,10 @@ private slots:
 
     void leftMaximisedRestoresToTheEarlierSize()
     {
+        if (UnderIcewm())
+            QSKIP(
+                "icewm restores a window mapped again and maximised to its maximised size, and now and then "
+                "not at all");
         QSize normal;
         WhileShown(Form6, "Zamknij1", [&] {
             QTRY_VERIFY(!Form6->isMaximized());

@@ -4,7 +4,8 @@
 // and shown again restores to its earlier size, fixed windows never
 // maximise, and a modal window stays above its owner, the main window,
 // minimised or not. Under X11 the requests come from outside the program,
-// as a window manager's or a task bar's do (wmctrl, xdotool).
+// as a window manager's or a task bar's do (wmctrl, xdotool); under Wayland
+// they are the window's own, as Qt's title bar makes them there.
 #include <QAction>
 #include <QProcess>
 #include <QPushButton>
@@ -222,10 +223,6 @@ private slots:
 
     void fixedWindowsNeverMaximise()
     {
-        if (UnderWayland())
-            QSKIP(
-                "Qt 6.4 asks the compositor to maximise a fixed window, then keeps its size: a protocol "
-                "error");
         QFETCH(QString, entry);
         const auto check = [](QWidget* window) {
             // The client's size: the frame's may still be on its way.

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/WindowSystem.h"
+
 namespace platform {
 namespace {
 
@@ -28,7 +30,7 @@ constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowMinimized 
 
 bool ProgramPlacesWindows()
 {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !UnderWayland();
 }
 
 FormPlacement::FormPlacement(QWidget* form, std::optional<QPoint> firstPosition, QSize outerSize)

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "platform/FormKeys.h"
+#include "platform/WindowSystem.h"
 
 namespace platform {
 
@@ -49,13 +50,26 @@ void ModalForm::setVisible(bool visible)
 
 bool ModalForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::WindowActivate && isVisible() &&
-        isMinimized()) {
-        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-        raise();
-        activateWindow();
+    if (watched == parentWidget() && event->type() == QEvent::WindowActivate && isVisible()) {
+        if (UnderWayland() && !isActiveWindow()) {
+            comeBackOnWayland();
+        } else if (isMinimized()) {
+            setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+            raise();
+            activateWindow();
+        }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// A Wayland client hears nothing of its window being minimised and has no
+// request to bring it back; a window mapped anew comes up, above its owner
+// and active. Only the window is unmapped and mapped, not the dialog hidden
+// and shown: that would end its modal loop.
+void ModalForm::comeBackOnWayland()
+{
+    QWidget::setVisible(false);
+    QWidget::setVisible(true);
 }
 
 void ModalForm::keyPressEvent(QKeyEvent* event)

@@ -48,6 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void comeBackOnWayland();
+
     bool built_ = false;
     bool shown_ = false;
 };

@@ -2,23 +2,25 @@
 #include "platform/NoMaximise.h"
 
 #include <QEvent>
-#include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include "platform/WindowSystem.h"
 
 namespace platform {
 namespace {
 
 constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-bool UnderWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 class MaximiseRefusal : public QObject {
 public:
-    explicit MaximiseRefusal(QWidget* form) : QObject(form), form_(form) { form->installEventFilter(this); }
+    explicit MaximiseRefusal(QWidget* form) : QObject(form), form_(form)
+    {
+        form->installEventFilter(this);
+        restoring_.setInterval(RetryMilliseconds);
+        connect(&restoring_, &QTimer::timeout, this, &MaximiseRefusal::checkRestored);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -33,13 +35,20 @@ protected:
             } else {
                 connect(window_, &QWindow::windowStateChanged, this, &MaximiseRefusal::takeBack);
             }
-        } else if (watched == window_ && event->type() == QEvent::WindowStateChange) {
-            answerCompositor();
+        } else if (watched == window_ && event->type() == QEvent::WindowStateChange &&
+                   (window_->windowStates() & Enlarged)) {
+            // The compositor's answer has been applied: only now does Qt
+            // pass a request for normal on.
+            askForNormal();
+            restoring_.start();
         }
         return false;
     }
 
 private:
+    static constexpr int RetryMilliseconds = 50;
+    static constexpr int MaxRetries = 40;
+
     // A window manager under X11 takes a normal state back at any time.
     void takeBack(Qt::WindowState state)
     {
@@ -50,28 +59,30 @@ private:
     // A Wayland compositor that has been asked to maximise (Qt's own title
     // bar asks on every window) answers with the maximised size, and ends
     // the program if the window commits any other. Qt has sent the request
-    // before anyone hears of it and will send no withdrawal until the
-    // compositor's answer is applied. So the window may grow for that
+    // before anyone hears of it, so the window takes that size for a
     // moment, then asks to be normal again, then is fixed once more.
     void makeRoomOnWayland(Qt::WindowState state)
     {
-        if (!(state & Enlarged) || roomMade_)
-            return;
-        roomMade_ = true;
-        window_->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        if ((state & Enlarged) && !roomMade_) {
+            roomMade_ = true;
+            window_->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        }
     }
 
-    // The compositor's answer has been applied: Qt now knows the window as
-    // maximised and will pass a request for normal on. It goes out after a
-    // frame of the maximised size: weston drops a request that comes before
-    // the state it answers has been shown.
-    void answerCompositor()
+    void askForNormal() { window_->setWindowStates(window_->windowStates() & ~Enlarged); }
+
+    // weston drops a request for normal that comes before the window has
+    // shown the maximised state, so it is asked again until it has taken
+    // its fixed size back.
+    void checkRestored()
     {
-        if (window_->windowStates() & Enlarged) {
-            form_->repaint();
-            window_->setWindowStates(window_->windowStates() & ~Enlarged);
+        if (form_->size() != form_->maximumSize() && ++retries_ <= MaxRetries) {
+            askForNormal();
+            return;
         }
-        else if (roomMade_) {
+        restoring_.stop();
+        retries_ = 0;
+        if (roomMade_) {
             roomMade_ = false;
             window_->setMaximumSize(form_->maximumSize());
         }
@@ -79,6 +90,8 @@ private:
 
     QWidget* form_;
     QWindow* window_ = nullptr;
+    QTimer restoring_;
+    int retries_ = 0;
     bool roomMade_ = false;
 };
 

@@ -92,14 +92,16 @@ bool WindowManagerHasItMaximised(QWidget* window)
     return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
-// Activated as a task bar or Alt+Tab would.
+// Activated as a task bar or Alt+Tab would; under Wayland, where no client
+// may activate a window and the test has no pointer of the compositor's to
+// click with, as Qt makes it active when the compositor has.
 void RequestActive(QWidget* window)
 {
     if (UnderX11())
         QVERIFY(
             Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), WindowId(window)}));
     else
-        window->windowHandle()->requestActivate();
+        QApplication::setActiveWindow(window);
 }
 
 platform::FormScrollArea* SeriesArea()
@@ -230,7 +232,12 @@ private slots:
             RequestMaximised(window, true);
             QTest::qWait(300);  // for the window manager's answer and ours
             QVERIFY(!window->isMaximized());
-            QCOMPARE(window->size(), size);
+            // A Wayland compositor insists on the maximised size until it
+            // has been shown, then hands the fixed size back.
+            if (UnderWayland())
+                QTRY_COMPARE(window->size(), size);
+            else
+                QCOMPARE(window->size(), size);
         };
         if (entry.isEmpty()) {
             check(Form1);
@@ -289,13 +296,15 @@ private slots:
 
     void minimisedModalWindowComesBackWithItsOwner()
     {
-        if (UnderWayland())
-            QSKIP("a minimised window cannot be brought back by its client under Wayland");
         WhileShown(Form7, "Kodliterowy1", [] {
             Form7->windowHandle()->showMinimized();
+            // A Wayland client never hears of its window being minimised,
+            // nor does Qt keep it so; it only loses the keyboard.
+            if (UnderWayland())
+                QTRY_VERIFY(QApplication::activeWindow() != Form7);
             // Some window managers (fluxbox) minimise no modal window: then
             // nothing can leave the program looking frozen.
-            if (!QTest::qWaitFor([] { return Form7->isMinimized(); }, 2000)) {
+            else if (!QTest::qWaitFor([] { return Form7->isMinimized(); }, 2000)) {
                 Form7->close();
                 QSKIP("the window manager keeps a modal window from being minimised");
             }

@@ -309,8 +309,6 @@ private slots:
                 QSKIP("the window manager keeps a modal window from being minimised");
             }
             RequestActive(Form1);
-            if (UnderIcewm())
-                QEXPECT_FAIL("", "icewm does not activate a window whose modal window is minimised", Abort);
             QTRY_VERIFY(!Form7->isMinimized());
             QTRY_COMPARE(QApplication::activeWindow(), Form7);
             Form7->close();

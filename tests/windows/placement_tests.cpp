@@ -294,24 +294,35 @@ private slots:
         });
     }
 
+    void minimisedModalWindowComesBackWithItsOwner_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<Secondary> secondaries = Secondaries();
+        for (int i = 0; i < secondaries.size(); ++i)
+            QTest::newRow(secondaries[i].entry) << i;
+    }
+
     void minimisedModalWindowComesBackWithItsOwner()
     {
-        WhileShown(Form7, "Kodliterowy1", [] {
-            Form7->windowHandle()->showMinimized();
+        QFETCH(int, index);
+        const Secondary secondary = Secondaries().at(index);
+        QDialog* window = secondary.window;
+        WhileShown(window, secondary.entry, [window] {
+            window->windowHandle()->showMinimized();
             // A Wayland client never hears of its window being minimised,
             // nor does Qt keep it so; it only loses the keyboard.
             if (UnderWayland())
-                QTRY_VERIFY(QApplication::activeWindow() != Form7);
+                QTRY_VERIFY(QApplication::activeWindow() != window);
             // Some window managers (fluxbox) minimise no modal window: then
             // nothing can leave the program looking frozen.
-            else if (!QTest::qWaitFor([] { return Form7->isMinimized(); }, 2000)) {
-                Form7->close();
+            else if (!QTest::qWaitFor([window] { return window->isMinimized(); }, 2000)) {
+                window->close();
                 QSKIP("the window manager keeps a modal window from being minimised");
             }
             RequestActive(Form1);
-            QTRY_VERIFY(!Form7->isMinimized());
-            QTRY_COMPARE(QApplication::activeWindow(), Form7);
-            Form7->close();
+            QTRY_VERIFY(!window->isMinimized());
+            QTRY_COMPARE(QApplication::activeWindow(), window);
+            window->close();
         });
     }
 

@@ -36,12 +36,6 @@ bool UnderWayland()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// The test session's window manager, as with-x-session.sh names it.
-bool UnderIcewm()
-{
-    return qgetenv("TELWIK_WINDOW_MANAGER") == "icewm";
-}
-
 // Runs a tool of the X session; false, with a warning, if it fails.
 bool Run(const QString& tool, const QStringList& arguments)
 {
@@ -187,10 +181,6 @@ private slots:
 
     void leftMaximisedRestoresToTheEarlierSize()
     {
-        if (UnderIcewm())
-            QSKIP(
-                "icewm restores a window mapped again and maximised to its maximised size, and now and then "
-                "not at all");
         QSize normal;
         WhileShown(Form6, "Zamknij1", [&] {
             QTRY_VERIFY(!Form6->isMaximized());
@@ -204,9 +194,6 @@ private slots:
             QTRY_VERIFY(WindowManagerHasItMaximised(Form6));
             RequestMaximised(Form6, false);
             QTRY_VERIFY(!Form6->isMaximized());
-            if (UnderIcewm())
-                QEXPECT_FAIL("", "icewm restores a window mapped again and maximised to its maximised size",
-                             Abort);
             QTRY_COMPARE(Form6->size(), normal);
             if (!UnderWayland())  // where positions are the compositor's
                 QVERIFY(Form6->frameGeometry().top() >= Form6->screen()->availableGeometry().top());

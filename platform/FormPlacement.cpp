@@ -27,12 +27,13 @@ QMargins GuessedFrame()
 
 constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
 
-}  // namespace
-
+// False where the window system places every window itself (Wayland).
 bool ProgramPlacesWindows()
 {
     return !UnderWayland();
 }
+
+}  // namespace
 
 FormPlacement::FormPlacement(QWidget* form, std::optional<QPoint> firstPosition, QSize outerSize)
     : QObject(form), form_(form), firstPosition_(firstPosition), outerSize_(outerSize)

@@ -35,9 +35,6 @@ class QWidget;
 
 namespace platform {
 
-// False where the window system places every window itself (Wayland).
-bool ProgramPlacesWindows();
-
 class FormPlacement : public QObject {
     Q_OBJECT
 

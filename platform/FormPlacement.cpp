@@ -25,7 +25,9 @@ QMargins GuessedFrame()
     return {};
 }
 
-constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+// A window in any of these states has the size and place the window manager
+// gave it, not its normal ones.
+constexpr Qt::WindowStates NotNormal = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
 
 // False where the window system places every window itself (Wayland).
 bool ProgramPlacesWindows()
@@ -69,13 +71,13 @@ bool FormPlacement::eventFilter(QObject* watched, QEvent* event)
         correctOnce();
     } else if (watched == form_ && event->type() == QEvent::WindowStateChange &&
                (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized) &&
-               !(form_->windowState() & Enlarged)) {
+               !(form_->windowState() & NotNormal)) {
         // The window manager's resize may come after its new state.
         QMetaObject::invokeMethod(this, &FormPlacement::restoreNormalSize, Qt::QueuedConnection);
     } else if (watched == form_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         // A frame over the whole screen is a maximised one whose state has
         // not arrived yet (icewm resizes first), not a normal size.
-        if (!(form_->windowState() & Enlarged) && form_->isVisible() && !coversScreen())
+        if (!(form_->windowState() & NotNormal) && form_->isVisible() && !coversScreen())
             normal_ = form_->geometry();
         // The window system's answer to the correction, whatever it gave.
         if (stage_ == Stage::Corrected)
@@ -113,8 +115,7 @@ void FormPlacement::correctOnce()
 {
     QWindow* window = form_->windowHandle();
     const QMargins frame = window->frameMargins();
-    const bool untouched =
-        !(form_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    const bool untouched = !(form_->windowState() & NotNormal);
     const QRect wanted = wantedFrame(frame);
     const bool placed = ProgramPlacesWindows() ? form_->frameGeometry() == wanted
                                                : form_->size() == wanted.size().shrunkBy(frame);
@@ -148,7 +149,7 @@ void FormPlacement::settle()
 void FormPlacement::restoreNormalSize()
 {
     // Restored, yet over the whole screen: restored to the maximised size.
-    if (ProgramPlacesWindows() && normal_.isValid() && !(form_->windowState() & Enlarged) && coversScreen())
+    if (ProgramPlacesWindows() && normal_.isValid() && !(form_->windowState() & NotNormal) && coversScreen())
         form_->setGeometry(normal_);
 }
 
@@ -177,7 +178,7 @@ void FormPlacement::keepStateWhenHidden()
         if (QWindow* window = form_->windowHandle())
             window->setGeometry(normal);
         leftAt_ = normal.topLeft() - QPoint(frame.left(), frame.top());
-    } else if (!(form_->windowState() & (Qt::WindowMinimized | Qt::WindowFullScreen))) {
+    } else if (!(form_->windowState() & NotNormal)) {
         leftAt_ = form_->frameGeometry().topLeft();
     } else {
         leftAt_.reset();

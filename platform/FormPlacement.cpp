@@ -138,11 +138,10 @@ void FormPlacement::correctOnce()
 
 void FormPlacement::settle()
 {
-    const bool first = firstShowing_;
     stage_ = Stage::Settled;
     if (QWindow* window = form_->windowHandle())
         window->removeEventFilter(this);
-    if (first)
+    if (firstShowing_)
         emit settled();
 }
 

@@ -85,7 +85,8 @@ void FormScrollArea::scheduleFirstScroll()
         this,
         [this] {
             scrollDue_ = false;
-            if (firstScroll_ == FirstScroll::Done || firstScroll_ == FirstScroll::NotShown)
+            // The user may have scrolled, or the window been hidden, since.
+            if (firstScroll_ == FirstScroll::Done)
                 return;
             scrollFocusIntoView();
             if (firstScroll_ == FirstScroll::LastOne)

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Accessibility.h"
 
-#include <algorithm>
-
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessibleWidget>

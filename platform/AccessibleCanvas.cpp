@@ -302,12 +302,13 @@ public:
     int rowIndex() const override { return place() ? std::max(place()->row, 0) : 0; }
     QList<QAccessibleInterface*> columnHeaderCells() const override
     {
-        return headerOf(place() ? chart()->layout().columnHeaders : NoHeaders,
-                        place() ? place()->column : -1);
+        const Place* at = cellPlace();
+        return at ? headerOf(chart()->layout().columnHeaders, at->column) : QList<QAccessibleInterface*>();
     }
     QList<QAccessibleInterface*> rowHeaderCells() const override
     {
-        return headerOf(place() ? chart()->layout().rowHeaders : NoHeaders, place() ? place()->row : -1);
+        const Place* at = cellPlace();
+        return at ? headerOf(chart()->layout().rowHeaders, at->row) : QList<QAccessibleInterface*>();
     }
     QAccessibleInterface* table() const override
     {
@@ -315,8 +316,6 @@ public:
     }
 
 private:
-    static inline const std::map<int, QLabel*> NoHeaders;
-
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
     const ChartTable* chart() const { return TableOf(label()); }
     const Place* place() const
@@ -327,11 +326,16 @@ private:
         const auto found = table->layout().places.find(label());
         return found == table->layout().places.end() ? nullptr : &found->second;
     }
-    // A cell's header; a header has none.
-    QList<QAccessibleInterface*> headerOf(const std::map<int, QLabel*>& headers, int index) const
+    // Only a cell has headers; a header has none.
+    const Place* cellPlace() const
+    {
+        const Place* at = place();
+        return at && at->kind == Place::Cell ? at : nullptr;
+    }
+    static QList<QAccessibleInterface*> headerOf(const std::map<int, QLabel*>& headers, int index)
     {
         const auto found = headers.find(index);
-        if (!place() || place()->kind != Place::Cell || found == headers.end())
+        if (found == headers.end())
             return {};
         return {Interface(found->second)};
     }

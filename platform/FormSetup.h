@@ -12,14 +12,15 @@
 //                  the window is shown; without it the window opens centred
 //                  on its screen, measured on its real frame (FormPlacement;
 //                  under Wayland the compositor places every window).
-// Besides: the fonts of the design (ApplyFormDesign), buttons that are not
-// the design's default never become default by themselves, and a label
-// names its buddy for screen readers, every other control that takes the
-// focus or holds text has a name too (NameUnnamedControls), and a main window's focus never stays
-// on its menu bar once the menu is done with (MenuBarFocus). A window with a dialog border shows no
-// icon in its title bar; one that scrolls (FormScrollArea) brings its focused
-// control just into view once it is first framed at its final size; one of
-// fixed size is never maximised (RefuseMaximise).
+// Besides: the fonts of the design (ApplyFormDesign); buttons that are not
+// the design's default never become default by themselves; for screen
+// readers a label names its buddy, and every other control that takes the
+// focus or holds text has a name too (NameUnnamedControls); a main window's
+// focus never stays on its menu bar once the menu is done with
+// (MenuBarFocus). A window with a dialog border shows no icon in its title
+// bar; one that scrolls (FormScrollArea) brings its focused control just
+// into view once it is first framed at its final size; one of fixed size is
+// never maximised (RefuseMaximise).
 #pragma once
 
 class QWidget;

@@ -2,11 +2,13 @@
 #include "WindowTesting.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
 
 #include "forms/Program.h"
@@ -94,10 +96,6 @@ QStringList LayoutFaults(QWidget* window)
     }
     return faults;
 }
-
-}  // namespace windowtesting
-
-namespace windowtesting {
 
 QString IconFault(QWidget* window)
 {

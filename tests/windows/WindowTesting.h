@@ -2,11 +2,9 @@
 // Helpers shared by the window tests.
 #pragma once
 
-#include <QApplication>
 #include <QDialog>
 #include <QImage>
 #include <QMetaType>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -64,15 +62,11 @@ inline const EnterKey EnterKeys[] = {{"Enter", Qt::Key_Return, Qt::NoModifier},
 // Presses `enter` on `widget`.
 void PressEnter(QWidget* widget, const EnterKey& enter);
 
-}  // namespace windowtesting
-
-Q_DECLARE_METATYPE(windowtesting::EnterKey)
-
-namespace windowtesting {
-
 // Why `window` would show an icon in its title bar, empty when it shows
 // none: every pixel of its icon is transparent, and under X the window
 // system holds no other for it.
 QString IconFault(QWidget* window);
 
 }  // namespace windowtesting
+
+Q_DECLARE_METATYPE(windowtesting::EnterKey)

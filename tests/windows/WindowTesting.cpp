@@ -63,6 +63,13 @@ void PressEnter(QWidget* widget, const EnterKey& enter)
     QTest::keyClick(widget, enter.key, enter.modifiers);
 }
 
+void AddEnterKeyRows()
+{
+    QTest::addColumn<EnterKey>("enter");
+    for (const EnterKey& enter : EnterKeys)
+        QTest::newRow(enter.name) << enter;
+}
+
 QImage Rendered(QWidget* widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -62,6 +62,10 @@ inline const EnterKey EnterKeys[] = {{"Enter", Qt::Key_Return, Qt::NoModifier},
 // Presses `enter` on `widget`.
 void PressEnter(QWidget* widget, const EnterKey& enter);
 
+// The rows of a data-driven test with one column, "enter": one row for each
+// of EnterKeys, named by it.
+void AddEnterKeyRows();
+
 // Why `window` would show an icon in its title bar, empty when it shows
 // none: every pixel of its icon is transparent, and under X the window
 // system holds no other for it.

@@ -140,12 +140,7 @@ private slots:
         QCOMPARE(second, target);
     }
 
-    void enterClosesTheBoxEscapeDoesNot_data()
-    {
-        QTest::addColumn<windowtesting::EnterKey>("enter");
-        for (const windowtesting::EnterKey& enter : windowtesting::EnterKeys)
-            QTest::newRow(enter.name) << enter;
-    }
+    void enterClosesTheBoxEscapeDoesNot_data() { windowtesting::AddEnterKeyRows(); }
 
     void enterClosesTheBoxEscapeDoesNot()
     {

@@ -465,12 +465,7 @@ private slots:
         QVERIFY(maximised.width() > before.width());
     }
 
-    void enterClosesEscapeDoesNot_data()
-    {
-        QTest::addColumn<windowtesting::EnterKey>("enter");
-        for (const windowtesting::EnterKey& enter : windowtesting::EnterKeys)
-            QTest::newRow(enter.name) << enter;
-    }
+    void enterClosesEscapeDoesNot_data() { windowtesting::AddEnterKeyRows(); }
 
     void enterClosesEscapeDoesNot()
     {

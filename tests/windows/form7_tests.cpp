@@ -966,12 +966,7 @@ private slots:
         });
     }
 
-    void enterPressesTheFocusedButton_data()
-    {
-        QTest::addColumn<windowtesting::EnterKey>("enter");
-        for (const windowtesting::EnterKey& enter : windowtesting::EnterKeys)
-            QTest::newRow(enter.name) << enter;
-    }
+    void enterPressesTheFocusedButton_data() { windowtesting::AddEnterKeyRows(); }
 
     void enterPressesTheFocusedButton()
     {

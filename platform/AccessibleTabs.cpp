@@ -7,20 +7,10 @@
 #include <QPointer>
 #include <QTabBar>
 
+#include "platform/AccessKeys.h"
+
 namespace platform {
 namespace {
-
-// A caption as read: "&&" is an ampersand, a single "&" marks an access key.
-QString WithoutAccessKey(const QString& caption)
-{
-    QString read;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && ++i == caption.size())
-            break;
-        read += caption[i];
-    }
-    return read;
-}
 
 class Tab : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -42,7 +32,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && isValid() ? WithoutAccessKey(bar_->tabText(index_)) : QString();
+        return t == QAccessible::Name && isValid() ? PlainCaption(bar_->tabText(index_)) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
@@ -132,7 +122,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && tabBar()->currentIndex() >= 0)
-            return WithoutAccessKey(tabBar()->tabText(tabBar()->currentIndex()));
+            return PlainCaption(tabBar()->tabText(tabBar()->currentIndex()));
         return QAccessibleWidget::text(t);
     }
 

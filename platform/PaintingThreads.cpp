@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -102,9 +103,10 @@ size_t HashOf(const QImage& image, QRect area)
 }
 
 // Whether the outermost pixels of `picture`, a copy of `area` of `image`
-// drawn on, are still those of `image`, but for sides at the image's own
-// edge: then the drawing stayed inside.
-bool EdgeUntouched(const QImage& picture, const QImage& image, QRect area)
+// drawn on, are still those of `image` on the sides of `area` that are
+// `open` (not cut short by the image's edge or the clip): then the drawing
+// stayed inside.
+bool EdgeUntouched(const QImage& picture, const QImage& image, QRect area, Qt::Edges open)
 {
     const auto same = [&](int x, int y) {
         return picture.pixel(x, y) == image.pixel(area.left() + x, area.top() + y);
@@ -112,11 +114,12 @@ bool EdgeUntouched(const QImage& picture, const QImage& image, QRect area)
     const int right = picture.width() - 1;
     const int bottom = picture.height() - 1;
     for (int x = 0; x <= right; ++x) {
-        if ((area.top() > 0 && !same(x, 0)) || (area.bottom() < image.height() - 1 && !same(x, bottom)))
+        if ((open.testFlag(Qt::TopEdge) && !same(x, 0)) ||
+            (open.testFlag(Qt::BottomEdge) && !same(x, bottom)))
             return false;
     }
     for (int y = 0; y <= bottom; ++y) {
-        if ((area.left() > 0 && !same(0, y)) || (area.right() < image.width() - 1 && !same(right, y)))
+        if ((open.testFlag(Qt::LeftEdge) && !same(0, y)) || (open.testFlag(Qt::RightEdge) && !same(right, y)))
             return false;
     }
     return true;
@@ -183,11 +186,12 @@ public:
 
 private:
     // The part `part` of a scroll bar (in its own coordinates, with what it
-    // draws beyond itself) as drawn from `key` over pixels whose hash is
-    // `under`.
+    // draws beyond itself) as drawn from `key`: over pixels whose hash is
+    // `under`, or over anything when `overAnything`.
     struct Picture {
         SliderKey key{};
         QRect part;
+        bool overAnything = false;
         size_t under = 0;
         QImage image;
     };
@@ -215,53 +219,80 @@ private:
 
     static bool tall(QRect rect, qreal ratio) { return rect.height() * ratio > BandScanLines; }
 
-    // The picture is of the pixels under the scroll bar with the bar drawn
-    // over them, so it is the very pixels the drawing gives, kept for as long
-    // as the same bar comes to be drawn over the same pixels.
+    // The picture is of the bar drawn over the pixels under it, so it is the
+    // very pixels the drawing gives, kept for as long as the same bar comes
+    // to be drawn over the same pixels; or, where the bar covers every pixel
+    // of its picture (as it does clipped to itself), over any.
     bool drawFromPicture(const QStyleOptionSlider& slider, QPainter* painter, const QWidget* widget) const
     {
         const qreal ratio = painter->device()->devicePixelRatio();
-        const QPaintDevice* device = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
+        QPaintEngine* engine = painter->paintEngine();
+        const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
         if (!OnWholePixels(painter, ratio) || !device || device->devType() != QInternal::Image)
             return false;
         const QImage& target = *static_cast<const QImage*>(device);
-        // The bar with its margin, as far as the image reaches.
+        // The bar with its margin, as far as the image and the clip reach.
         const QRect around =
             slider.rect.adjusted(-PictureMargin, -PictureMargin, PictureMargin, PictureMargin);
-        const QRect onTarget = painter->deviceTransform().mapRect(QRectF(around)).toRect() & target.rect();
+        const QRect wanted = painter->deviceTransform().mapRect(QRectF(around)).toRect();
+        QRect onTarget = wanted & target.rect();
+        if (const QRegion clip = engine->systemClip(); !clip.isEmpty())
+            onTarget &= clip.boundingRect();
         const QPointF corner = painter->deviceTransform().inverted().map(QPointF(onTarget.topLeft()));
-        Kept& kept = keptFor(widget);
-        if (kept.verdict == Verdict::Refused || onTarget.isEmpty() || corner != corner.toPoint())
+        if (keptFor(widget).verdict == Verdict::Refused || onTarget.isEmpty() || corner != corner.toPoint())
             return false;
         const QPoint topLeft = corner.toPoint();
-
         const SliderKey key = KeyOf(slider, ratio);
         const QRect part(topLeft - slider.rect.topLeft(), onTarget.size() / ratio);
-        const size_t under = HashOf(target, onTarget);
+
+        const auto matches = [&](const Picture& picture, std::optional<size_t> under) {
+            return !picture.image.isNull() && picture.part == part && picture.key == key &&
+                   (under ? picture.under == *under : picture.overAnything);
+        };
         const Picture* found = nullptr;
-        for (const Picture& picture : kept.pictures) {
-            if (!picture.image.isNull() && picture.under == under && picture.part == part &&
-                picture.key == key)
+        for (const Picture& picture : keptFor(widget).pictures) {
+            if (matches(picture, std::nullopt))
+                found = &picture;
+        }
+        const size_t under = found ? 0 : HashOf(target, onTarget);
+        for (const Picture& picture : keptFor(widget).pictures) {
+            if (!found && matches(picture, under))
                 found = &picture;
         }
         if (!found) {
-            QImage image = target.copy(onTarget);
-            image.setDevicePixelRatio(ratio);
-            DrawLike(painter, image, topLeft, [&](QPainter* on) {
+            const Drawing draw = [&](QPainter* on) {
                 QProxyStyle::drawComplexControl(CC_ScrollBar, &slider, on, widget);
-            });
-            if (!EdgeUntouched(image, target, onTarget)) {
-                kept = Kept();
-                kept.verdict = Verdict::Refused;
-                return false;
+            };
+            const auto drawnOver = [&](QImage background) {
+                background.setDevicePixelRatio(ratio);
+                DrawLike(painter, background, topLeft, draw);
+                return background;
+            };
+            QImage blank(onTarget.size(), target.format());
+            blank.fill(Qt::black);
+            QImage image = drawnOver(blank);
+            blank.fill(Qt::white);
+            const bool overAnything = image == drawnOver(blank);
+            if (!overAnything) {
+                image = drawnOver(target.copy(onTarget));
+                const Qt::Edges open = (onTarget.left() == wanted.left() ? Qt::LeftEdge : Qt::Edges()) |
+                                       (onTarget.top() == wanted.top() ? Qt::TopEdge : Qt::Edges()) |
+                                       (onTarget.right() == wanted.right() ? Qt::RightEdge : Qt::Edges()) |
+                                       (onTarget.bottom() == wanted.bottom() ? Qt::BottomEdge : Qt::Edges());
+                if (!EdgeUntouched(image, target, onTarget, open)) {
+                    Kept& kept = keptFor(widget);
+                    kept = Kept();
+                    kept.verdict = Verdict::Refused;
+                    return false;
+                }
             }
-            kept.verdict = Verdict::Exact;
+            Kept& kept = keptFor(widget);
             // The same picture twice is kept once.
             Picture& other = kept.pictures[1 - kept.older];
             if (image == other.image)
                 image = other.image;
             Picture& replaced = kept.pictures[kept.older];
-            replaced = Picture{key, part, under, image};
+            replaced = Picture{key, part, overAnything, overAnything ? 0 : under, image};
             kept.older = 1 - kept.older;
             found = &replaced;
         }

@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
+
+#include "platform/WindowSystem.h"
 
 namespace platform {
 namespace {
@@ -28,7 +31,7 @@ constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowMinimized 
 
 bool ProgramPlacesWindows()
 {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !UnderWayland();
 }
 
 FormPlacement::FormPlacement(QWidget* form, std::optional<QPoint> firstPosition, QSize outerSize)
@@ -63,11 +66,15 @@ bool FormPlacement::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == window && stage_ == Stage::Mapping && event->type() == QEvent::Expose &&
                window->isExposed()) {
         correctOnce();
+    } else if (watched == form_ && event->type() == QEvent::WindowStateChange &&
+               (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized) &&
+               !(form_->windowState() & Enlarged)) {
+        // The window manager's resize may come after its new state.
+        QMetaObject::invokeMethod(this, &FormPlacement::restoreNormalSize, Qt::QueuedConnection);
     } else if (watched == form_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         // A frame over the whole screen is a maximised one whose state has
         // not arrived yet (icewm resizes first), not a normal size.
-        if (!(form_->windowState() & Enlarged) && form_->isVisible() &&
-            !form_->frameGeometry().contains(form_->screen()->availableGeometry()))
+        if (!(form_->windowState() & Enlarged) && form_->isVisible() && !coversScreen())
             normal_ = form_->geometry();
         // The window system's answer to the correction, whatever it gave.
         if (stage_ == Stage::Corrected)
@@ -135,6 +142,22 @@ void FormPlacement::settle()
         window->removeEventFilter(this);
     if (first)
         emit settled();
+}
+
+void FormPlacement::restoreNormalSize()
+{
+    // Restored, yet over the whole screen: restored to the maximised size.
+    if (ProgramPlacesWindows() && normal_.isValid() && !(form_->windowState() & Enlarged) && coversScreen())
+        form_->setGeometry(normal_);
+}
+
+// As large as the screen's free area, wherever it stands: icewm gives a
+// window it maximises the size first and the place after.
+bool FormPlacement::coversScreen() const
+{
+    const QSize frame = form_->frameGeometry().size();
+    const QSize screen = form_->screen()->availableGeometry().size();
+    return frame.width() >= screen.width() && frame.height() >= screen.height();
 }
 
 void FormPlacement::keepStateWhenHidden()

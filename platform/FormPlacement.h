@@ -12,7 +12,8 @@
 //
 // Between showings the window keeps its place, its normal size and whether
 // it was maximised: one hidden while maximised comes back maximised, and
-// restoring it then gives back its earlier size.
+// restoring it then gives back its earlier size, also where the window
+// manager (icewm) would restore it to its maximised one.
 //
 // Window managers differ in how they read a requested position (icewm puts
 // the frame's corner where the client's was asked, or the reverse): when a
@@ -65,6 +66,8 @@ private:
     void correctOnce();
     void settle();
     void keepStateWhenHidden();
+    void restoreNormalSize();
+    bool coversScreen() const;
 
     QWidget* form_;
     std::optional<QPoint> firstPosition_;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "platform/FormKeys.h"
+#include "platform/WindowSystem.h"
 
 namespace platform {
 
@@ -49,13 +50,45 @@ void ModalForm::setVisible(bool visible)
 
 bool ModalForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::WindowActivate && isVisible() &&
-        isMinimized()) {
-        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-        raise();
-        activateWindow();
+    // Its owner restored (from the task bar) or activated: the owner may be
+    // restored without being active, as Qt passes the activation of a
+    // blocked window on to its modal window, which is minimised.
+    if (watched == parentWidget() && isVisible()) {
+        const bool activated = event->type() == QEvent::WindowActivate;
+        const bool restored = event->type() == QEvent::WindowStateChange && !parentWidget()->isMinimized();
+        if (UnderWayland()) {
+            if (activated && !isActiveWindow())
+                comeBackOnWayland();
+        } else if ((activated || restored) && isMinimized()) {
+            setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+            raise();
+            activateWindow();
+        }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void ModalForm::changeEvent(QEvent* event)
+{
+    // Some window managers (icewm) activate the owner when its modal window
+    // is minimised, and leave it standing there blocked, where a click on
+    // it activates nothing. The owner goes down with its modal window and
+    // comes back with it.
+    QWidget* owner = parentWidget();
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible() && owner &&
+        !owner->isMinimized())
+        owner->showMinimized();
+    QDialog::changeEvent(event);
+}
+
+// A Wayland client hears nothing of its window being minimised and has no
+// request to bring it back; a window mapped anew comes up, above its owner
+// and active. Only the window is unmapped and mapped, not the dialog hidden
+// and shown: that would end its modal loop.
+void ModalForm::comeBackOnWayland()
+{
+    QWidget::setVisible(false);
+    QWidget::setVisible(true);
 }
 
 void ModalForm::keyPressEvent(QKeyEvent* event)

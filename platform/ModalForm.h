@@ -7,9 +7,9 @@
 //
 // Its parent is its owner, the main window: the window system keeps it
 // above its owner and with it. Minimised while it blocks its owner, it
-// comes back above the owner as soon as the owner is activated (from the
-// task bar, by Alt+Tab, by a click), so the program never sits there
-// taking no input with nothing to show why.
+// takes its owner down with it, and comes back above the owner as soon as
+// the owner is activated (from the task bar, by Alt+Tab, by a click), so
+// the program never sits there taking no input with nothing to show why.
 //
 // Its controls are built from its design the first time it is shown, not
 // when it is created: the program creates every window at start-up, and
@@ -45,9 +45,12 @@ protected:
     virtual void build() {}
 
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void comeBackOnWayland();
+
     bool built_ = false;
     bool shown_ = false;
 };

@@ -4,7 +4,8 @@
 // and shown again restores to its earlier size, fixed windows never
 // maximise, and a modal window stays above its owner, the main window,
 // minimised or not. Under X11 the requests come from outside the program,
-// as a window manager's or a task bar's do (wmctrl, xdotool).
+// as a window manager's or a task bar's do (wmctrl, xdotool); under Wayland
+// they are the window's own, as Qt's title bar makes them there.
 #include <QAction>
 #include <QProcess>
 #include <QPushButton>
@@ -33,12 +34,6 @@ bool UnderX11()
 bool UnderWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-// The test session's window manager, as with-x-session.sh names it.
-bool UnderIcewm()
-{
-    return qgetenv("TELWIK_WINDOW_MANAGER") == "icewm";
 }
 
 // Runs a tool of the X session; false, with a warning, if it fails.
@@ -91,14 +86,16 @@ bool WindowManagerHasItMaximised(QWidget* window)
     return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
-// Activated as a task bar or Alt+Tab would.
+// Activated as a task bar or Alt+Tab would; under Wayland, where no client
+// may activate a window and the test has no pointer of the compositor's to
+// click with, as Qt makes it active when the compositor has.
 void RequestActive(QWidget* window)
 {
     if (UnderX11())
         QVERIFY(
             Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), WindowId(window)}));
     else
-        window->windowHandle()->requestActivate();
+        QApplication::setActiveWindow(window);
 }
 
 platform::FormScrollArea* SeriesArea()
@@ -184,10 +181,6 @@ private slots:
 
     void leftMaximisedRestoresToTheEarlierSize()
     {
-        if (UnderIcewm())
-            QSKIP(
-                "icewm restores a window mapped again and maximised to its maximised size, and now and then "
-                "not at all");
         QSize normal;
         WhileShown(Form6, "Zamknij1", [&] {
             QTRY_VERIFY(!Form6->isMaximized());
@@ -201,9 +194,6 @@ private slots:
             QTRY_VERIFY(WindowManagerHasItMaximised(Form6));
             RequestMaximised(Form6, false);
             QTRY_VERIFY(!Form6->isMaximized());
-            if (UnderIcewm())
-                QEXPECT_FAIL("", "icewm restores a window mapped again and maximised to its maximised size",
-                             Abort);
             QTRY_COMPARE(Form6->size(), normal);
             if (!UnderWayland())  // where positions are the compositor's
                 QVERIFY(Form6->frameGeometry().top() >= Form6->screen()->availableGeometry().top());
@@ -222,10 +212,6 @@ private slots:
 
     void fixedWindowsNeverMaximise()
     {
-        if (UnderWayland())
-            QSKIP(
-                "Qt 6.4 asks the compositor to maximise a fixed window, then keeps its size: a protocol "
-                "error");
         QFETCH(QString, entry);
         const auto check = [](QWidget* window) {
             // The client's size: the frame's may still be on its way.
@@ -233,7 +219,12 @@ private slots:
             RequestMaximised(window, true);
             QTest::qWait(300);  // for the window manager's answer and ours
             QVERIFY(!window->isMaximized());
-            QCOMPARE(window->size(), size);
+            // A Wayland compositor insists on the maximised size until it
+            // has been shown, then hands the fixed size back.
+            if (UnderWayland())
+                QTRY_COMPARE(window->size(), size);
+            else
+                QCOMPARE(window->size(), size);
         };
         if (entry.isEmpty()) {
             check(Form1);
@@ -290,24 +281,35 @@ private slots:
         });
     }
 
+    void minimisedModalWindowComesBackWithItsOwner_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<Secondary> secondaries = Secondaries();
+        for (int i = 0; i < secondaries.size(); ++i)
+            QTest::newRow(secondaries[i].entry) << i;
+    }
+
     void minimisedModalWindowComesBackWithItsOwner()
     {
-        if (UnderWayland())
-            QSKIP("a minimised window cannot be brought back by its client under Wayland");
-        WhileShown(Form7, "Kodliterowy1", [] {
-            Form7->windowHandle()->showMinimized();
+        QFETCH(int, index);
+        const Secondary secondary = Secondaries().at(index);
+        QDialog* window = secondary.window;
+        WhileShown(window, secondary.entry, [window] {
+            window->windowHandle()->showMinimized();
+            // A Wayland client never hears of its window being minimised,
+            // nor does Qt keep it so; it only loses the keyboard.
+            if (UnderWayland())
+                QTRY_VERIFY(QApplication::activeWindow() != window);
             // Some window managers (fluxbox) minimise no modal window: then
             // nothing can leave the program looking frozen.
-            if (!QTest::qWaitFor([] { return Form7->isMinimized(); }, 2000)) {
-                Form7->close();
+            else if (!QTest::qWaitFor([window] { return window->isMinimized(); }, 2000)) {
+                window->close();
                 QSKIP("the window manager keeps a modal window from being minimised");
             }
             RequestActive(Form1);
-            if (UnderIcewm())
-                QEXPECT_FAIL("", "icewm does not activate a window whose modal window is minimised", Abort);
-            QTRY_VERIFY(!Form7->isMinimized());
-            QTRY_COMPARE(QApplication::activeWindow(), Form7);
-            Form7->close();
+            QTRY_VERIFY(!window->isMinimized());
+            QTRY_COMPARE(QApplication::activeWindow(), window);
+            window->close();
         });
     }
 

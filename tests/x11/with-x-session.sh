@@ -66,6 +66,6 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 
-export QT_QPA_PLATFORM=xcb TELWIK_WINDOW_MANAGER=$wm
+export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 dbus-run-session -- "$@"

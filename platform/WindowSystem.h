@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+// Which window system the program runs on, where it matters: a Wayland
+// compositor lets no client place its windows or bring back one it has
+// minimised, and answers a maximise request with a size it insists on.
+#pragma once
+
+namespace platform {
+
+bool UnderWayland();
+
+}  // namespace platform

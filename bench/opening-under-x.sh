@@ -11,16 +11,12 @@
 #   opening-under-x.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$(realpath "$1")
+bench=opening-under-x
+source "$here/under-x.sh" "$1"
 rounds=${2:-7}
-[ -x "$build/bench/opening_watch" ] ||
-    { echo "opening-under-x: $build/bench/opening_watch is not built: it needs pkg-config, libxcb1-dev and libxcb-xtest0-dev (make deps installs them)" >&2; exit 1; }
-for program in "$build/telwik" "$build/bench/bare_dialog"; do
-    [ -x "$program" ] || { echo "opening-under-x: $program is not built" >&2; exit 1; }
-done
-export QT_LOGGING_RULES="*.debug=false;qt.qpa.*=false"
-# The titles are UTF-8, and so is what the tools match them with.
-export LC_ALL=C.UTF-8
+require_built bench/opening_watch "pkg-config, libxcb1-dev and libxcb-xtest0-dev"
+require_built telwik
+require_built bench/bare_dialog
 
 # Each window: its name here, the keys that open it from the main window and
 # its title; the bare dialog of the same title opens by "alt+p N", and has

@@ -12,17 +12,14 @@
 #   repaint-under-x.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$(realpath "$1")
+bench=repaint-under-x
+source "$here/under-x.sh" "$1"
 rounds=${2:-5}
-for program in "$build/telwik" "$build/bench/bare_picture"; do
-    [ -x "$program" ] || { echo "repaint-under-x: $program is not built" >&2; exit 1; }
-done
+require_built telwik
+require_built bench/bare_picture
 for tool in xdotool xwininfo; do
     command -v "$tool" >/dev/null || { echo "repaint-under-x: $tool is missing (make deps installs it)" >&2; exit 1; }
 done
-export QT_LOGGING_RULES="*.debug=false;qt.qpa.*=false"
-# xdotool matches the UTF-8 title only in a UTF-8 locale.
-export LC_ALL=C.UTF-8
 
 # Movements per run and the pause after each, in seconds: long enough for
 # every movement to be answered by a repaint of its own.

@@ -7,16 +7,12 @@
 #   startup-under-x.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$(realpath "$1")
+bench=startup-under-x
+source "$here/under-x.sh" "$1"
 rounds=${2:-21}
-[ -x "$build/bench/frame_watch" ] ||
-    { echo "startup-under-x: $build/bench/frame_watch is not built: it needs pkg-config and libxcb1-dev (make deps installs them)" >&2; exit 1; }
-for program in "$build/telwik" "$build/bench/bare_window"; do
-    [ -x "$program" ] || { echo "startup-under-x: $program is not built" >&2; exit 1; }
-done
-export QT_LOGGING_RULES="*.debug=false;qt.qpa.*=false"
-# The titles are UTF-8, and so is what the tools match them with.
-export LC_ALL=C.UTF-8
+require_built bench/frame_watch "pkg-config and libxcb1-dev"
+require_built telwik
+require_built bench/bare_window
 # A start whose window never comes up stops the rounds, with frame_watch's
 # own words on standard error.
 "$here/../tests/x11/with-x-session.sh" bash -c '

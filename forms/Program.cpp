@@ -34,6 +34,7 @@ void InitialiseProgram(QApplication& app)
     platform::FollowDecimalSeparator(&app);
     platform::InstallAccessibleInterfaces();
     platform::KeepPaintingThreadsFewAndWaiting();
+    platform::PaintOnProgramThread(app);
     // Every text of the program is Polish, whatever the user's locale: so
     // are the toolkit's own (the edit fields' and scroll bars' menus).
     platform::UseToolkitLanguage(&app, QLocale(QLocale::Polish, QLocale::Poland));

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+// The application's style as the program draws it (a scroll bar from its
+// kept picture, a tab widget's frame in bands) gives the very pixels its
+// base style gives, however the control changed since its picture was kept
+// and however it is painted: whole, at scale 2, or in strips as a hidden
+// window is painted ahead.
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "platform/PaintingThreads.h"
+
+namespace {
+
+// The widget painted into a picture at `ratio`: whole, or strip by strip of
+// `strip` rows into a picture of one strip, as a hidden window is painted
+// ahead, the strips put together.
+QImage Painted(QWidget* widget, qreal ratio, int strip)
+{
+    QImage picture(widget->size() * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::magenta);
+    if (strip == 0) {
+        widget->render(&picture);
+        return picture;
+    }
+    QImage part(QSize(widget->width(), strip) * ratio, QImage::Format_RGB32);
+    part.setDevicePixelRatio(ratio);
+    QPainter painter(&picture);
+    for (int top = 0; top < widget->height(); top += strip) {
+        part.fill(Qt::magenta);
+        widget->render(&part, QPoint(), QRegion(0, top, widget->width(), strip));
+        painter.drawImage(QPoint(0, top), part);
+    }
+    return picture;
+}
+
+}  // namespace
+
+class PaintingTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        platform::PaintOnProgramThread(*qApp);
+        auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(proxy);
+        base_.reset(QStyleFactory::create(proxy->baseStyle()->name()));
+        QVERIFY(base_);
+    }
+
+    void drawsAsItsBaseStyle_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("strip");
+        for (const QString control : {"vertical bar", "horizontal bar", "tab frame"}) {
+            for (qreal ratio : {1.0, 2.0}) {
+                for (int strip : {0, 64}) {
+                    QTest::addRow("%s at %g, %s", qPrintable(control), ratio, strip ? "in strips" : "whole")
+                        << control << ratio << strip;
+                }
+            }
+        }
+    }
+
+    // Each change is made to both the program's control and its twin drawn
+    // by the base style, and every drawing of one compared with the other's.
+    void drawsAsItsBaseStyle()
+    {
+        QFETCH(QString, control);
+        QFETCH(qreal, ratio);
+        QFETCH(int, strip);
+        std::unique_ptr<QWidget> widgets[2];
+        std::function<void(QWidget*, int)> change;
+        if (control == u"tab frame") {
+            for (auto& widget : widgets) {
+                auto* tabs = new QTabWidget;
+                tabs->addTab(new QWidget, QStringLiteral("Pasek 4"));
+                tabs->addTab(new QWidget, QStringLiteral("Pasek 5"));
+                tabs->resize(300, 260);
+                widget.reset(tabs);
+            }
+            change = [](QWidget* widget, int step) {
+                auto* tabs = static_cast<QTabWidget*>(widget);
+                if (step == 1)
+                    tabs->setCurrentIndex(1);
+                else
+                    tabs->resize(310, 200);
+            };
+        } else {
+            const bool vertical = control == u"vertical bar";
+            for (auto& widget : widgets) {
+                auto* bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal);
+                bar->setRange(0, 400);
+                bar->setPageStep(100);
+                bar->resize(vertical ? QSize(16, 300) : QSize(300, 16));
+                widget.reset(bar);
+            }
+            change = [vertical](QWidget* widget, int step) {
+                auto* bar = static_cast<QScrollBar*>(widget);
+                if (step == 1)
+                    bar->setValue(150);
+                else
+                    bar->resize(vertical ? QSize(16, 240) : QSize(240, 16));
+            };
+        }
+        widgets[1]->setStyle(base_.get());
+        for (int step = 0; step < 3; ++step) {
+            if (step > 0) {
+                for (auto& widget : widgets)
+                    change(widget.get(), step);
+            }
+            // Twice each: the second drawing is from what the first kept.
+            for (int again = 0; again < 2; ++again) {
+                const QImage drawn = Painted(widgets[0].get(), ratio, strip);
+                QVERIFY2(drawn == Painted(widgets[1].get(), ratio, strip),
+                         qPrintable(QStringLiteral("step %1, drawing %2").arg(step).arg(again + 1)));
+            }
+        }
+    }
+
+private:
+    std::unique_ptr<QStyle> base_;
+};
+
+QTEST_MAIN(PaintingTests)
+#include "painting_tests.moc"

@@ -67,59 +67,59 @@ Layout MakeLayout(const FormCanvas* canvas)
     Layout layout;
     if (rules.size() < 2 || levels.size() < 2)
         return layout;
-    const std::vector<int> bands(rules.begin(), rules.end());
+    const std::vector<int> verticalRules(rules.begin(), rules.end());
     const int headingRule = *std::next(levels.begin());
-    const auto bandOf = [&](int x) {
-        const int band = GroupOf(bands, x);
-        return band >= 0 && band + 1 < int(bands.size()) ? band : -1;
+    const auto ruledColumnOf = [&](int x) {
+        const int ruledColumn = GroupOf(verticalRules, x);
+        return ruledColumn >= 0 && ruledColumn + 1 < int(verticalRules.size()) ? ruledColumn : -1;
     };
 
-    std::map<int, QLabel*> headings;  // by band
+    std::map<int, QLabel*> headings;  // by ruled column
     std::vector<std::pair<QLabel*, int>> body;
-    std::map<int, std::set<int>> lefts;  // by band
+    std::map<int, std::set<int>> lefts;  // by ruled column
     std::set<int> tops;
     for (QLabel* label : canvas->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        const int band = bandOf(label->x());
-        if (band < 0 || label->text().isEmpty())
+        const int ruledColumn = ruledColumnOf(label->x());
+        if (ruledColumn < 0 || label->text().isEmpty())
             continue;
         if (label->y() < headingRule) {
-            headings.emplace(band, label);
+            headings.emplace(ruledColumn, label);
         } else {
-            body.emplace_back(label, band);
-            lefts[band].insert(label->x());
+            body.emplace_back(label, ruledColumn);
+            lefts[ruledColumn].insert(label->x());
             tops.insert(label->y());
         }
     }
-    const int rowHeaderBand = headings.count(0) || bands.size() < 3 ? -1 : 0;
-    std::map<int, std::vector<int>> columnStarts;  // by band
-    std::map<int, int> firstColumn;                // by band
-    for (const auto& [band, xs] : lefts) {
-        if (band == rowHeaderBand)
+    const int rowHeaderRuledColumn = headings.count(0) || verticalRules.size() < 3 ? -1 : 0;
+    std::map<int, std::vector<int>> columnStarts;  // by ruled column
+    std::map<int, int> firstColumn;                // by ruled column
+    for (const auto& [ruledColumn, xs] : lefts) {
+        if (ruledColumn == rowHeaderRuledColumn)
             continue;
-        columnStarts[band] = GroupStarts(xs, ColumnSpread);
-        firstColumn[band] = layout.columns;
-        layout.columns += int(columnStarts[band].size());
+        columnStarts[ruledColumn] = GroupStarts(xs, ColumnSpread);
+        firstColumn[ruledColumn] = layout.columns;
+        layout.columns += int(columnStarts[ruledColumn].size());
     }
     const std::vector<int> rowStarts = GroupStarts(tops, RowSpread);
     layout.rows = int(rowStarts.size());
 
-    for (const auto& [label, band] : body) {
+    for (const auto& [label, ruledColumn] : body) {
         const int row = GroupOf(rowStarts, label->y());
-        if (band == rowHeaderBand) {
+        if (ruledColumn == rowHeaderRuledColumn) {
             layout.rowHeaders.emplace(row, label);
             layout.places[label] = {Place::RowHeader, row, -1};
             continue;
         }
-        const int column = firstColumn[band] + GroupOf(columnStarts[band], label->x());
+        const int column = firstColumn[ruledColumn] + GroupOf(columnStarts[ruledColumn], label->x());
         if (layout.cells.emplace(std::pair(row, column), label).second)
             layout.places[label] = {Place::Cell, row, column};
     }
-    for (const auto& [band, label] : headings) {
-        if (!firstColumn.count(band))
+    for (const auto& [ruledColumn, label] : headings) {
+        if (!firstColumn.count(ruledColumn))
             continue;
-        const int extent = int(columnStarts[band].size());
-        layout.places[label] = {Place::ColumnHeader, -1, firstColumn[band], extent};
-        for (int column = firstColumn[band]; column < firstColumn[band] + extent; ++column)
+        const int extent = int(columnStarts[ruledColumn].size());
+        layout.places[label] = {Place::ColumnHeader, -1, firstColumn[ruledColumn], extent};
+        for (int column = firstColumn[ruledColumn]; column < firstColumn[ruledColumn] + extent; ++column)
             layout.columnHeaders[column] = label;
     }
     return layout;

@@ -43,7 +43,6 @@ struct Window {
     std::string name;
     std::vector<std::string> keys;
     std::string title;
-    xcb_window_t id = XCB_WINDOW_NONE;  // while it is shown
 };
 
 template <typename T>
@@ -319,7 +318,7 @@ long PrivateKilobytes(pid_t pid)
 
 // Opens `window` by its keys and returns the milliseconds from the last key
 // to its painted frame; closes it again.
-double Open(Display& display, Window& window, pid_t pid)
+double Open(Display& display, const Window& window, pid_t pid)
 {
     const std::vector<uint32_t> before = display.screen();
     for (std::size_t i = 0; i + 1 < window.keys.size(); ++i) {
@@ -331,15 +330,15 @@ double Open(Display& display, Window& window, pid_t pid)
     std::set<xcb_window_t> known;
     for (xcb_window_t top : display.children(display.root()))
         known.insert(top);
-    window.id = XCB_WINDOW_NONE;
+    xcb_window_t shown = XCB_WINDOW_NONE;
     const auto start = Clock::now();
     display.press(window.keys.back());
     const auto deadline = start + 10s;
     double milliseconds = -1;
     while (Clock::now() < deadline) {
-        if (!window.id)
-            window.id = display.find(window.title, known);
-        if (window.id && Painted(display, window.id, before, menuOpen)) {
+        if (!shown)
+            shown = display.find(window.title, known);
+        if (shown && Painted(display, shown, before, menuOpen)) {
             milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             break;
         }
@@ -349,8 +348,8 @@ double Open(Display& display, Window& window, pid_t pid)
         Fail(pid, "no painted window", window.title);
     // Let the window settle as a user looking at it would, then close it.
     std::this_thread::sleep_for(100ms);
-    display.close(window.id);
-    for (const auto closing = Clock::now(); display.viewable(window.id);) {
+    display.close(shown);
+    for (const auto closing = Clock::now(); display.viewable(shown);) {
         if (Clock::now() - closing > 5s)
             Fail(pid, "window does not close", window.title);
         std::this_thread::sleep_for(1ms);
@@ -402,12 +401,12 @@ int main(int argc, char** argv)
     }
     std::this_thread::sleep_for(1s);
 
-    for (Window& window : windows)
+    for (const Window& window : windows)
         std::printf("first %s %.2f\n", window.name.c_str(), Open(display, window, pid));
     std::this_thread::sleep_for(300ms);
     std::printf("memory %ld %ld\n", StatusKilobytes(pid, "VmRSS:"), PrivateKilobytes(pid));
     for (int round = 0; round < later; ++round) {
-        for (Window& window : windows)
+        for (const Window& window : windows)
             std::printf("later %s %.2f\n", window.name.c_str(), Open(display, window, pid));
     }
     std::fflush(stdout);

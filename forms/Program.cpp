@@ -20,6 +20,7 @@
 #include "platform/DecimalSeparator.h"
 #include "platform/IdleBuilding.h"
 #include "platform/PaintingThreads.h"
+#include "platform/ProgramThreadStyle.h"
 #include "platform/ToolkitTranslation.h"
 
 void InitialiseProgram(QApplication& app)

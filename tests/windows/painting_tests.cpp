@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/PaintingThreads.h"
+#include "platform/ProgramThreadStyle.h"
 
 namespace {
 

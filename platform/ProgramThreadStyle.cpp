@@ -1,0 +1,336 @@
+// SPDX-License-Identifier: MIT
+#include "platform/ProgramThreadStyle.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QWidget>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace platform {
+namespace {
+
+// Qt's raster engine shares a fill among threads from (count + 32) / 64 > 1
+// spans: a band of this many scan lines stays below that with up to two
+// spans a line (a frame's left and right edge).
+constexpr int BandScanLines = 40;
+// Room around a scroll bar in a picture of it: Fusion draws the slider's
+// edge two pixels beyond the bar.
+constexpr int PictureMargin = 3;
+
+// Everything a scroll bar is drawn from, as far as its option tells.
+struct SliderKey {
+    int version, state, direction, subControls, activeSubControls, orientation;
+    int minimum, maximum, tickPosition, tickInterval, sliderPosition, sliderValue, singleStep, pageStep;
+    bool upsideDown, dialWrapping;
+    double notchTarget;
+    int keyboardModifiers;
+    QSize size;
+    qint64 palette;
+    qreal ratio;
+    bool operator==(const SliderKey&) const = default;
+};
+
+SliderKey KeyOf(const QStyleOptionSlider& slider, qreal ratio)
+{
+    return {slider.version,
+            int(slider.state),
+            int(slider.direction),
+            int(slider.subControls),
+            int(slider.activeSubControls),
+            int(slider.orientation),
+            slider.minimum,
+            slider.maximum,
+            int(slider.tickPosition),
+            slider.tickInterval,
+            slider.sliderPosition,
+            slider.sliderValue,
+            slider.singleStep,
+            slider.pageStep,
+            slider.upsideDown,
+            slider.dialWrapping,
+            slider.notchTarget,
+            int(slider.keyboardModifiers),
+            slider.rect.size(),
+            slider.palette.cacheKey(),
+            ratio};
+}
+
+// Whether the painter lays its drawing on whole device pixels, unscaled but
+// for the device's own ratio, and blends plainly: only then is a picture
+// copied or a band clipped exactly where the direct drawing would go.
+bool OnWholePixels(const QPainter* painter, qreal ratio)
+{
+    const QTransform device = painter->deviceTransform();
+    const auto whole = [](qreal value) { return value == std::round(value); };
+    return whole(ratio) && device.type() <= QTransform::TxScale && device.m11() == ratio &&
+           device.m22() == ratio && whole(device.dx()) && whole(device.dy()) && painter->opacity() == 1.0 &&
+           painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+using Drawing = std::function<void(QPainter*)>;
+
+// Draws on `picture`, whose top left corner is `corner` of the painter
+// `like`, as `like` would: with its pen, brush, font and hints.
+void DrawLike(const QPainter* like, QImage& picture, QPoint corner, const Drawing& draw)
+{
+    QPainter painter(&picture);
+    painter.setPen(like->pen());
+    painter.setBrush(like->brush());
+    painter.setFont(like->font());
+    painter.setRenderHints(like->renderHints());
+    painter.translate(-corner);
+    draw(&painter);
+}
+
+size_t HashOf(const QImage& image, QRect area)
+{
+    size_t hash = 0;
+    const qsizetype rowBytes = qsizetype(area.width()) * image.depth() / 8;
+    const qsizetype leftBytes = qsizetype(area.left()) * image.depth() / 8;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        hash = qHashBits(image.constScanLine(y) + leftBytes, size_t(rowBytes), hash);
+    return hash;
+}
+
+// Whether the outermost pixels of `picture`, a copy of `area` of `image`
+// drawn on, are still those of `image` on the sides of `area` that are
+// `open` (not cut short by the image's edge or the clip): then the drawing
+// stayed inside.
+bool EdgeUntouched(const QImage& picture, const QImage& image, QRect area, Qt::Edges open)
+{
+    const auto same = [&](int x, int y) {
+        return picture.pixel(x, y) == image.pixel(area.left() + x, area.top() + y);
+    };
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    for (int x = 0; x <= right; ++x) {
+        if ((open.testFlag(Qt::TopEdge) && !same(x, 0)) ||
+            (open.testFlag(Qt::BottomEdge) && !same(x, bottom)))
+            return false;
+    }
+    for (int y = 0; y <= bottom; ++y) {
+        if ((open.testFlag(Qt::LeftEdge) && !same(0, y)) || (open.testFlag(Qt::RightEdge) && !same(right, y)))
+            return false;
+    }
+    return true;
+}
+
+// Whether `drawAnotherWay` gives the pixels that `draw` gives in `rect`,
+// over a black and over a white background.
+bool SamePixels(const QPainter* like, QRect rect, qreal ratio, const Drawing& draw,
+                const Drawing& drawAnotherWay)
+{
+    const QRect area = rect.adjusted(-PictureMargin, -PictureMargin, PictureMargin, PictureMargin);
+    for (QColor background : {QColor(Qt::black), QColor(Qt::white)}) {
+        QImage pictures[2];
+        for (int way = 0; way < 2; ++way) {
+            pictures[way] = QImage(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            pictures[way].setDevicePixelRatio(ratio);
+            pictures[way].fill(background);
+            DrawLike(like, pictures[way], area.topLeft(), way == 0 ? draw : drawAnotherWay);
+        }
+        if (pictures[0] != pictures[1])
+            return false;
+    }
+    return true;
+}
+
+void DrawInBands(QPainter* painter, QRect rect, qreal ratio, const Drawing& draw)
+{
+    // The bands go on beyond the control, so that whatever it draws outside
+    // its bounds is drawn once too.
+    constexpr int beyond = 1 << 16;
+    const int lines = std::max(1, int(BandScanLines / ratio));
+    for (int top = rect.top(); top <= rect.bottom(); top += lines) {
+        const int first = top == rect.top() ? top - beyond : top;
+        const int last = top + lines > rect.bottom() ? top + beyond : top + lines - 1;
+        painter->save();
+        painter->setClipRect(QRect(QPoint(rect.left() - beyond, first), QPoint(rect.right() + beyond, last)),
+                             Qt::IntersectClip);
+        draw(painter);
+        painter->restore();
+    }
+}
+
+class ProgramThreadStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control == CC_ScrollBar && slider && widget &&
+            !styleHint(SH_ScrollBar_Transient, option, widget) && drawFromPicture(*slider, painter, widget))
+            return;
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameTabWidget && widget && drawInBands(element, option, painter, widget))
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    // The part `part` of a scroll bar (in its own coordinates, with what it
+    // draws beyond itself) as drawn from `key`: over pixels whose hash is
+    // `under`, or over anything when `overAnything`.
+    struct Picture {
+        SliderKey key{};
+        QRect part;
+        bool overAnything = false;
+        size_t under = 0;
+        QImage image;
+    };
+
+    enum class Verdict { Untried, Exact, Refused };
+
+    // Two pictures a scroll bar: its window is shown inactive first, then
+    // active.
+    struct Kept {
+        Verdict verdict = Verdict::Untried;
+        Picture pictures[2];
+        int older = 0;
+    };
+
+    // The record of `widget`, which goes with the widget.
+    Kept& keptFor(const QWidget* widget) const
+    {
+        auto found = kept_.find(widget);
+        if (found == kept_.end()) {
+            found = kept_.insert(widget, Kept());
+            QObject::connect(widget, &QObject::destroyed, this, [this, widget] { kept_.remove(widget); });
+        }
+        return *found;
+    }
+
+    static bool tall(QRect rect, qreal ratio) { return rect.height() * ratio > BandScanLines; }
+
+    // The picture is of the bar drawn over the pixels under it, so it is the
+    // very pixels the drawing gives, kept for as long as the same bar comes
+    // to be drawn over the same pixels; or, where the bar covers every pixel
+    // of its picture (as it does clipped to itself), over any.
+    bool drawFromPicture(const QStyleOptionSlider& slider, QPainter* painter, const QWidget* widget) const
+    {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        QPaintEngine* engine = painter->paintEngine();
+        const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+        if (!OnWholePixels(painter, ratio) || !device || device->devType() != QInternal::Image)
+            return false;
+        const QImage& target = *static_cast<const QImage*>(device);
+        // The bar with its margin, as far as the image and the clip reach.
+        const QRect around =
+            slider.rect.adjusted(-PictureMargin, -PictureMargin, PictureMargin, PictureMargin);
+        const QRect wanted = painter->deviceTransform().mapRect(QRectF(around)).toRect();
+        QRect onTarget = wanted & target.rect();
+        if (const QRegion clip = engine->systemClip(); !clip.isEmpty())
+            onTarget &= clip.boundingRect();
+        const QPointF corner = painter->deviceTransform().inverted().map(QPointF(onTarget.topLeft()));
+        if (keptFor(widget).verdict == Verdict::Refused || onTarget.isEmpty() || corner != corner.toPoint())
+            return false;
+        const QPoint topLeft = corner.toPoint();
+        const SliderKey key = KeyOf(slider, ratio);
+        const QRect part(topLeft - slider.rect.topLeft(), onTarget.size() / ratio);
+
+        const auto matches = [&](const Picture& picture, std::optional<size_t> under) {
+            return !picture.image.isNull() && picture.part == part && picture.key == key &&
+                   (under ? picture.under == *under : picture.overAnything);
+        };
+        const Picture* found = nullptr;
+        for (const Picture& picture : keptFor(widget).pictures) {
+            if (matches(picture, std::nullopt))
+                found = &picture;
+        }
+        const size_t under = found ? 0 : HashOf(target, onTarget);
+        for (const Picture& picture : keptFor(widget).pictures) {
+            if (!found && matches(picture, under))
+                found = &picture;
+        }
+        if (!found) {
+            const Drawing draw = [&](QPainter* on) {
+                QProxyStyle::drawComplexControl(CC_ScrollBar, &slider, on, widget);
+            };
+            const auto drawnOver = [&](QImage background) {
+                background.setDevicePixelRatio(ratio);
+                DrawLike(painter, background, topLeft, draw);
+                return background;
+            };
+            QImage blank(onTarget.size(), target.format());
+            blank.fill(Qt::black);
+            QImage image = drawnOver(blank);
+            blank.fill(Qt::white);
+            const bool overAnything = image == drawnOver(blank);
+            if (!overAnything) {
+                image = drawnOver(target.copy(onTarget));
+                const Qt::Edges open = (onTarget.left() == wanted.left() ? Qt::LeftEdge : Qt::Edges()) |
+                                       (onTarget.top() == wanted.top() ? Qt::TopEdge : Qt::Edges()) |
+                                       (onTarget.right() == wanted.right() ? Qt::RightEdge : Qt::Edges()) |
+                                       (onTarget.bottom() == wanted.bottom() ? Qt::BottomEdge : Qt::Edges());
+                if (!EdgeUntouched(image, target, onTarget, open)) {
+                    Kept& kept = keptFor(widget);
+                    kept = Kept();
+                    kept.verdict = Verdict::Refused;
+                    return false;
+                }
+            }
+            Kept& kept = keptFor(widget);
+            // The same picture twice is kept once.
+            Picture& other = kept.pictures[1 - kept.older];
+            if (image == other.image)
+                image = other.image;
+            Picture& replaced = kept.pictures[kept.older];
+            replaced = Picture{key, part, overAnything, overAnything ? 0 : under, image};
+            kept.older = 1 - kept.older;
+            found = &replaced;
+        }
+        painter->save();
+        painter->setCompositionMode(QPainter::CompositionMode_Source);
+        painter->drawImage(topLeft, found->image);
+        painter->restore();
+        return true;
+    }
+
+    bool drawInBands(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const
+    {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        if (!tall(option->rect, ratio) || !OnWholePixels(painter, ratio))
+            return false;
+        Kept& kept = keptFor(widget);
+        const Drawing direct = [&](QPainter* on) { QProxyStyle::drawPrimitive(element, option, on, widget); };
+        if (kept.verdict == Verdict::Untried) {
+            const bool exact = SamePixels(painter, option->rect, ratio, direct, [&](QPainter* on) {
+                DrawInBands(on, option->rect, ratio, direct);
+            });
+            kept.verdict = exact ? Verdict::Exact : Verdict::Refused;
+        }
+        if (kept.verdict == Verdict::Refused)
+            return false;
+        DrawInBands(painter, option->rect, ratio, direct);
+        return true;
+    }
+
+    mutable QHash<const QWidget*, Kept> kept_;
+};
+
+}  // namespace
+
+void PaintOnProgramThread(QApplication& app)
+{
+    // The proxy takes the application's style over, and the application the
+    // proxy.
+    app.setStyle(new ProgramThreadStyle(QApplication::style()));
+}
+
+}  // namespace platform

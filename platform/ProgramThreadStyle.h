@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// The application's style, drawn so that Qt's raster engine seldom hands a
+// fill to its thread pool and waits for it (PaintingThreads.h): a tall
+// scroll bar takes 0.7 ms so, against a few microseconds for copying its
+// picture.
+// - A scroll bar is drawn once into a picture of its own, kept per scroll
+//   bar, and copied from there while nothing it is drawn from changes.
+// - A tab widget's frame, too large to keep a picture of, is drawn in bands
+//   of a few scan lines each, one after the other.
+// Either only where it gives the very pixels that drawing it directly gives:
+// that is tried once for each widget, on two backgrounds, and where it does
+// not hold (a style that clips by itself, blends over its own drawing or
+// draws beyond the control) the widget is drawn directly as ever. Only at
+// whole device pixels: at a fractional scale everything is drawn directly.
+#pragma once
+
+class QApplication;
+
+namespace platform {
+
+// Sets the application's style to its own style drawn as above.
+void PaintOnProgramThread(QApplication& app);
+
+}  // namespace platform

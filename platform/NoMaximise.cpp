@@ -53,7 +53,7 @@ private:
     void takeBack(Qt::WindowState state)
     {
         if (state & Enlarged)
-            window_->setWindowStates(window_->windowStates() & ~Enlarged);
+            askForNormal();
     }
 
     // A Wayland compositor that has been asked to maximise (Qt's own title

@@ -276,7 +276,7 @@ void RandomPerson::step()
 {
     QWidget* target = up();
     const int loopLevel = QThread::currentThread()->loopLevel();
-    const QHash<QWidget*, QSize> sizes = resizableSizes();
+    const QHash<QWidget*, Measure> sizes = resizableSizes();
     bool nested = false;
     int idle = 0;
     QObject watch;
@@ -801,23 +801,27 @@ QStringList RandomPerson::notShown() const
     return names;
 }
 
-QHash<QWidget*, QSize> RandomPerson::resizableSizes() const
+QHash<QWidget*, RandomPerson::Measure> RandomPerson::resizableSizes() const
 {
-    QHash<QWidget*, QSize> sizes;
+    QHash<QWidget*, Measure> sizes;
     for (QWidget* window : windows_) {
         if (window->minimumSize() != window->maximumSize() && window->isVisible())
-            sizes[window] = window->size();
+            sizes[window] = {window->size(), window->windowState()};
     }
     return sizes;
 }
 
 // `sizes`: what resizable windows measured before an event that showed no
-// window of its own. Only resizing changes them.
-void RandomPerson::checkResizableSizes(const QHash<QWidget*, QSize>& sizes)
+// window of its own. Only resizing changes them, or a change of state: a
+// window shown again that was left maximised is maximised once it is mapped,
+// which may fall in the next event.
+void RandomPerson::checkResizableSizes(const QHash<QWidget*, Measure>& sizes)
 {
     for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) {
-        if (it.key() != resized_ && it.key()->isVisible() && it.key()->size() != it.value())
-            return fail(QStringLiteral("%1 changed its size by itself").arg(Name(it.key())));
+        QWidget* window = it.key();
+        if (window != resized_ && window->isVisible() && window->windowState() == it.value().state &&
+            window->size() != it.value().size)
+            return fail(QStringLiteral("%1 changed its size by itself").arg(Name(window)));
     }
 }
 

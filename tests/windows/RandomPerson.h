@@ -84,8 +84,13 @@ private:
     void drive(QWidget* level);
     void step();
     void act(QWidget* target);
-    QHash<QWidget*, QSize> resizableSizes() const;
-    void checkResizableSizes(const QHash<QWidget*, QSize>& sizes);
+    // A resizable window's size and the state it has it in.
+    struct Measure {
+        QSize size;
+        Qt::WindowStates state;
+    };
+    QHash<QWidget*, Measure> resizableSizes() const;
+    void checkResizableSizes(const QHash<QWidget*, Measure>& sizes);
 
     QString randomCharacter();
     QString randomText(int characters);

@@ -2,8 +2,9 @@
 // Starts a program and watches it from outside, as the user sees it: the
 // time from starting it until its window titled TITLE shows a painted frame
 // (read back from the X server: the window holds text, not only its
-// background), then its peak resident memory a moment later. Prints
-// "<milliseconds> <kilobytes>" and ends the program.
+// background), the processor time all its threads had taken by then, and
+// its peak resident memory a moment later. Prints "<milliseconds>
+// <kilobytes> <processor milliseconds>" and ends the program.
 //   frame_watch TITLE PROGRAM [ARGUMENTS...]
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -94,6 +96,24 @@ long PeakKilobytes(pid_t pid)
     return -1;
 }
 
+// The time on a processor of every thread of the process so far, from the
+// scheduler's count in nanoseconds: far steadier from start to start than
+// the time on the clock, which waits on the X server and the window manager
+// too.
+double ProcessorMilliseconds(pid_t pid)
+{
+    double milliseconds = 0;
+    std::error_code error;
+    for (const auto& thread :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(thread.path() / "schedstat");
+        long long nanoseconds = 0;
+        if (schedstat >> nanoseconds)
+            milliseconds += nanoseconds / 1e6;
+    }
+    return milliseconds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -119,6 +139,7 @@ int main(int argc, char** argv)
     const auto deadline = start + std::chrono::seconds(20);
     xcb_window_t window = XCB_WINDOW_NONE;
     double milliseconds = -1;
+    double processor = -1;
     int status = 0;
     bool ended = false;
     while (Clock::now() < deadline) {
@@ -131,6 +152,7 @@ int main(int argc, char** argv)
             window = FindWindow(x, root, argv[1], name, utf8);
         if (window && Painted(x, window)) {
             milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            processor = ProcessorMilliseconds(pid);
             break;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -156,6 +178,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "frame_watch: no painted window \"%s\"\n", argv[1]);
         return 1;
     }
-    std::printf("%.2f %ld\n", milliseconds, peak);
+    std::printf("%.2f %ld %.2f\n", milliseconds, peak, processor);
     return 0;
 }

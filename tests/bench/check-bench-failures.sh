@@ -50,10 +50,10 @@ expect() {
 
 expect "first frame, a program that cannot start" "first-frame: 0 of 31 starts of $fake/telwik" "median" \
     bash "$bench/first-frame.sh" "$fake/telwik"
-expect "start-up under X, no watcher" "frame_watch is not built.*libxcb1-dev" "first frame under X|peak memory" \
+expect "start-up under X, no watcher" "frame_watch is not built.*libxcb1-dev" "first frame under X|processor time|peak memory" \
     bash "$bench/startup-under-x.sh" "$unwatched" 2
 expect "start-up under X, a program that cannot start" "$fake/telwik ended before its window" \
-    "first frame under X|peak memory" bash "$bench/startup-under-x.sh" "$fake" 2
+    "first frame under X|processor time|peak memory" bash "$bench/startup-under-x.sh" "$fake" 2
 expect "repaint under X, a program that cannot start" "no window of $fake/telwik came up" "repaint per movement|idle" \
     env MOVES=4 bash "$bench/repaint-under-x.sh" "$fake" 1
 expect "window openings under X, a program that cannot start" "opening-under-x: telwik at scale 1 was not measured" \

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ModalForm.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -64,12 +65,25 @@ void ModalForm::setVisible(bool visible)
     }
     if (!showing) {
         QDialog::setVisible(visible);
+        if (!visible)
+            releasePixels();
         return;
     }
     ShowingRepaints repaints;
     QDialog::setVisible(true);
     if (isVisible())
         repaints.drop();
+}
+
+// A closed window needs none of its pixels until it opens again, and then
+// it is painted whole anyway: its backing store, the size of the window at
+// the screen's scale (megabytes a window at scale 2), is shrunk to nothing
+// meanwhile. The repaint manager gives it the window's size again, and
+// repaints all of it, before the window's first frame.
+void ModalForm::releasePixels()
+{
+    if (QBackingStore* store = backingStore(); store && !isVisible())
+        store->resize(QSize(1, 1));
 }
 
 bool ModalForm::eventFilter(QObject* watched, QEvent* event)

@@ -50,6 +50,7 @@ protected:
 
 private:
     void comeBackOnWayland();
+    void releasePixels();
 
     bool built_ = false;
     bool shown_ = false;

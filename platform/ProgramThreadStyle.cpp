@@ -309,16 +309,34 @@ private:
             return false;
         Kept& kept = keptFor(widget);
         const Drawing direct = [&](QPainter* on) { QProxyStyle::drawPrimitive(element, option, on, widget); };
-        if (kept.verdict == Verdict::Untried) {
-            const bool exact = SamePixels(painter, option->rect, ratio, direct, [&](QPainter* on) {
-                DrawInBands(on, option->rect, ratio, direct);
-            });
-            kept.verdict = exact ? Verdict::Exact : Verdict::Refused;
-        }
+        if (kept.verdict == Verdict::Untried)
+            kept.verdict =
+                bandsExact(element, option, ratio, painter, widget) ? Verdict::Exact : Verdict::Refused;
         if (kept.verdict == Verdict::Refused)
             return false;
         DrawInBands(painter, option->rect, ratio, direct);
         return true;
+    }
+
+    // Whether the frame drawn in bands is the frame drawn directly. It is
+    // tried on a stretch of it three bands high, its corners and two joins
+    // between bands included: every row between is drawn alike, and the
+    // whole frame, drawn four times over, cost a large window's first
+    // painting some milliseconds.
+    bool bandsExact(PrimitiveElement element, const QStyleOption* option, qreal ratio,
+                    const QPainter* painter, const QWidget* widget) const
+    {
+        const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
+        QStyleOptionTabWidgetFrame sample;
+        if (frame) {
+            sample = *frame;
+            const int lines = std::max(1, int(BandScanLines / ratio));
+            sample.rect.setHeight(std::min(frame->rect.height(), 3 * lines + 1));
+        }
+        const QStyleOption* tried = frame ? &sample : option;
+        const Drawing direct = [&](QPainter* on) { QProxyStyle::drawPrimitive(element, tried, on, widget); };
+        return SamePixels(painter, tried->rect, ratio, direct,
+                          [&](QPainter* on) { DrawInBands(on, tried->rect, ratio, direct); });
     }
 
     mutable QHash<const QWidget*, Kept> kept_;

@@ -6,6 +6,7 @@
 // and open is measured by make bench, where nothing else competes for the
 // CPU.
 #include <QAction>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QMenu>
@@ -73,6 +74,34 @@ QList<QStringList> BuildPasses()
         before = now;
     }
     return passes;
+}
+
+// Each window, by the menu entry that opens it and one of its controls.
+void AddWindowRows()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("band-code window") << "Kodliterowy1"
+                                      << "ComboBox18";
+    QTest::newRow("letter codes") << "Pomoc1"
+                                  << "Button1";
+    QTest::newRow("preferred series") << "Zamknij1"
+                                      << "Button1";
+    QTest::newRow("colour values") << "Warto1"
+                                   << "Button1";
+    QTest::newRow("help") << "Pomoc3"
+                          << "Memo1";
+    QTest::newRow("About box") << "Oprogramie1"
+                               << "OKButton";
+}
+
+// What the window's backing store holds, in the window's pixels at the
+// screen's scale; a null image where it holds no picture.
+QImage StoredPixels(QWidget* window)
+{
+    QBackingStore* store = window->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    return device && device->devType() == QInternal::Image ? *static_cast<QImage*>(device) : QImage();
 }
 
 }  // namespace
@@ -144,24 +173,7 @@ private slots:
         list->hide();
     }
 
-    void eachWindowOpensBuilt_data()
-    {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("control");
-        QTest::newRow("band-code window") << "Kodliterowy1"
-                                          << "ComboBox18";
-        QTest::newRow("letter codes") << "Pomoc1"
-                                      << "Button1";
-        QTest::newRow("preferred series") << "Zamknij1"
-                                          << "Button1";
-        QTest::newRow("colour values") << "Warto1"
-                                       << "Button1";
-        QTest::newRow("help") << "Pomoc3"
-                              << "Memo1";
-        QTest::newRow("About box") << "Oprogramie1"
-                                   << "OKButton";
-    }
-
+    void eachWindowOpensBuilt_data() { AddWindowRows(); }
     void eachWindowOpensBuilt()
     {
         QFETCH(QString, action);
@@ -177,6 +189,36 @@ private slots:
         });
         entry->trigger();
         QVERIFY(found);
+    }
+
+    // A closed window holds none of its pixels, and opens again painted
+    // whole, as it was the first time.
+    void aClosedWindowGivesBackItsPixels_data() { AddWindowRows(); }
+
+    void aClosedWindowGivesBackItsPixels()
+    {
+        QFETCH(QString, action);
+        auto* entry = windowtesting::Child<QAction>(Form1, qPrintable(action));
+        QList<QImage> openings;
+        QWidget* window = nullptr;
+        for (int opening = 0; opening < 2; ++opening) {
+            QObject context;
+            QTimer::singleShot(0, &context, [&] {
+                window = QApplication::activeModalWidget();
+                QVERIFY(window && QTest::qWaitForWindowExposed(window));
+                QCoreApplication::processEvents();
+                openings.append(StoredPixels(window).copy());
+                window->close();
+            });
+            entry->trigger();
+            QVERIFY(window);
+            const QSize held = window->backingStore()->size();
+            QVERIFY2(held.width() * held.height() <= 1,
+                     qPrintable(QStringLiteral("%1 x %2").arg(held.width()).arg(held.height())));
+        }
+        QCOMPARE(openings.size(), 2);
+        QCOMPARE(openings[0].size(), (QSizeF(window->size()) * window->devicePixelRatioF()).toSize());
+        QCOMPARE(openings[1], openings[0]);
     }
 
     void cleanupTestCase() { DestroyForms(); }

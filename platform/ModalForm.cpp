@@ -2,6 +2,7 @@
 #include "platform/ModalForm.h"
 
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 
@@ -9,6 +10,21 @@
 #include "platform/WindowSystem.h"
 
 namespace platform {
+namespace {
+
+// Qt asks for a repaint of every control as it is shown, one posted event
+// each, and sorts out at the next painting what each request covers among
+// its siblings: with hundreds of controls that sorting costs more than the
+// painting. A window just shown is painted whole when the window system
+// first shows it, controls and all, so the requests its showing posted are
+// dropped; those posted before it, of other windows, are handed out first.
+class ShowingRepaints {
+public:
+    ShowingRepaints() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater); }
+    static void drop() { QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater); }
+};
+
+}  // namespace
 
 ModalForm::ModalForm(QWidget* parent) : QDialog(parent)
 {
@@ -42,13 +58,21 @@ void ModalForm::paintAhead()
 
 void ModalForm::setVisible(bool visible)
 {
+    const bool showing = visible && !isVisible();
     if (visible) {
         buildNow();
         shown_ = true;
     }
-    QDialog::setVisible(visible);
-    if (!visible)
-        releasePixels();
+    if (!showing) {
+        QDialog::setVisible(visible);
+        if (!visible)
+            releasePixels();
+        return;
+    }
+    ShowingRepaints repaints;
+    QDialog::setVisible(true);
+    if (isVisible())
+        repaints.drop();
 }
 
 // A closed window needs none of its pixels until it opens again, and then

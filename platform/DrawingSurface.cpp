@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/DrawingSurface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -46,6 +47,16 @@ void DrawingSurface::polyline(std::span<const QPoint> points)
         const int dy = -std::abs(y1 - y);
         const int sx = x < x1 ? 1 : -1;
         const int sy = y < y1 ? 1 : -1;
+        if (x == x1 || y == y1) {
+            // A level or upright segment is one rectangle, from its first
+            // point up to the pixel before its last: no pixel to walk.
+            const QPoint last = y == y1 ? QPoint(x1 - sx, y) : QPoint(x, y1 - sy);
+            if (x != x1 || y != y1)
+                picture_.fillRect(QRect(QPoint(std::min(x, last.x()), std::min(y, last.y())),
+                                        QPoint(std::max(x, last.x()), std::max(y, last.y()))),
+                                  pen_);
+            continue;
+        }
         int error = dx + dy;
         while (x != x1 || y != y1) {
             plot(x, y);

@@ -284,6 +284,35 @@ private slots:
         QCOMPARE(CountPixels(image, Black), 9 + 5);
     }
 
+    void levelAndUprightSegmentsRunFromTheirFirstPointToTheLastButOne_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QRect>("drawn");
+        QTest::newRow("rightwards") << QPoint(3, 5) << QPoint(9, 5) << QRect(QPoint(3, 5), QPoint(8, 5));
+        QTest::newRow("leftwards") << QPoint(9, 5) << QPoint(3, 5) << QRect(QPoint(4, 5), QPoint(9, 5));
+        QTest::newRow("downwards") << QPoint(5, 3) << QPoint(5, 9) << QRect(QPoint(5, 3), QPoint(5, 8));
+        QTest::newRow("upwards") << QPoint(5, 9) << QPoint(5, 3) << QRect(QPoint(5, 4), QPoint(5, 9));
+        QTest::newRow("one pixel") << QPoint(5, 5) << QPoint(6, 5) << QRect(5, 5, 1, 1);
+        QTest::newRow("none") << QPoint(5, 5) << QPoint(5, 5) << QRect();
+        QTest::newRow("across the edge") << QPoint(-4, 2) << QPoint(30, 2) << QRect(0, 2, 20, 1);
+    }
+
+    void levelAndUprightSegmentsRunFromTheirFirstPointToTheLastButOne()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QRect, drawn);
+        platform::DrawingSurface surface;
+        surface.reset(QSize(20, 20), QColor::fromRgb(Grey));
+        const std::array<QPoint, 2> points{{from, to}};
+        surface.polyline(points);
+        const QImage image = surface.toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QCOMPARE(image.pixel(x, y) | ~RGB_MASK, drawn.contains(x, y) ? Black : Grey);
+    }
+
     void diagonalLineIsOnePixelWide()
     {
         platform::DrawingSurface surface;

@@ -97,9 +97,9 @@ long PeakKilobytes(pid_t pid)
 }
 
 // The time on a processor of every thread of the process so far, from the
-// scheduler's count in nanoseconds: far steadier from start to start than
-// the time on the clock, which waits on the X server and the window manager
-// too.
+// scheduler's count in nanoseconds: what the program itself spent, without
+// the waits on the X server and the window manager that the time on the
+// clock holds too.
 double ProcessorMilliseconds(pid_t pid)
 {
     double milliseconds = 0;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QTimerEvent>
 
 #include "platform/FormKeys.h"
 #include "platform/WindowSystem.h"
@@ -66,22 +67,37 @@ void ModalForm::setVisible(bool visible)
     if (!showing) {
         QDialog::setVisible(visible);
         if (!visible)
-            releasePixels();
+            pixelRelease_.start(int(KeptPixels.count()), this);
         return;
     }
+    pixelRelease_.stop();
     ShowingRepaints repaints;
     QDialog::setVisible(true);
     if (isVisible())
         repaints.drop();
 }
 
-// A closed window needs none of its pixels until it opens again, and then
-// it is painted whole anyway: its backing store, the size of the window at
-// the screen's scale (megabytes a window at scale 2), is shrunk to nothing
-// meanwhile. The repaint manager gives it the window's size again, and
-// repaints all of it, before the window's first frame.
-void ModalForm::releasePixels()
+// A window closed for a while needs none of its pixels until it opens
+// again, and then it is painted whole anyway: its backing store, the size of
+// the window at the screen's scale (megabytes a window at scale 2), is
+// shrunk to nothing meanwhile, and the repaint manager gives it the
+// window's size again before the window's first frame. Not at once on
+// closing: a window opened again soon would pay for new memory, a few
+// milliseconds an opening.
+std::chrono::milliseconds ModalForm::KeptPixels{60'000};
+
+void ModalForm::keepPixelsFor(std::chrono::milliseconds time)
 {
+    KeptPixels = time;
+}
+
+void ModalForm::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != pixelRelease_.timerId()) {
+        QDialog::timerEvent(event);
+        return;
+    }
+    pixelRelease_.stop();
     if (QBackingStore* store = backingStore(); store && !isVisible())
         store->resize(QSize(1, 1));
 }

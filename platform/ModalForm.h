@@ -17,7 +17,10 @@
 // frame, nor take memory before it is needed.
 #pragma once
 
+#include <QBasicTimer>
 #include <QDialog>
+
+#include <chrono>
 
 namespace platform {
 
@@ -40,6 +43,10 @@ public:
     void paintAhead();
     bool wasShown() const { return shown_; }
 
+    // How long a closed window keeps its pixels (its backing store) before
+    // it lets them go; a minute unless changed.
+    static void keepPixelsFor(std::chrono::milliseconds time);
+
 protected:
     // The window's own building from its design, with its setup.
     virtual void build() {}
@@ -47,11 +54,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     void comeBackOnWayland();
-    void releasePixels();
 
+    static std::chrono::milliseconds KeptPixels;
+    QBasicTimer pixelRelease_;
     bool built_ = false;
     bool shown_ = false;
 };

@@ -22,6 +22,7 @@
 #include "forms/Unit5.h"
 #include "forms/Unit6.h"
 #include "forms/Unit7.h"
+#include "platform/ModalForm.h"
 
 namespace {
 
@@ -112,6 +113,8 @@ class StartupTests : public QObject {
 private slots:
     void initTestCase()
     {
+        // Kept for a moment only, so that the tests see them go.
+        platform::ModalForm::keepPixelsFor(std::chrono::milliseconds(200));
         // As the program's entry does.
         InitialiseProgram(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         CreateForms();
@@ -191,8 +194,9 @@ private slots:
         QVERIFY(found);
     }
 
-    // A closed window holds none of its pixels, and opens again painted
-    // whole, as it was the first time.
+    // A window closed for a while holds none of its pixels, and opens again
+    // painted whole, as it was the first time; right after closing, its
+    // pixels are kept for an opening again soon.
     void aClosedWindowGivesBackItsPixels_data() { AddWindowRows(); }
 
     void aClosedWindowGivesBackItsPixels()
@@ -212,9 +216,12 @@ private slots:
             });
             entry->trigger();
             QVERIFY(window);
-            const QSize held = window->backingStore()->size();
-            QVERIFY2(held.width() * held.height() <= 1,
-                     qPrintable(QStringLiteral("%1 x %2").arg(held.width()).arg(held.height())));
+            const auto held = [window] {
+                const QSize size = window->backingStore()->size();
+                return size.width() * size.height();
+            };
+            QVERIFY(held() > 1);
+            QTRY_COMPARE_WITH_TIMEOUT(held(), 1, 2000);
         }
         QCOMPARE(openings.size(), 2);
         QCOMPARE(openings[0].size(), (QSizeF(window->size()) * window->devicePixelRatioF()).toSize());

@@ -195,8 +195,10 @@ private slots:
             RequestMaximised(Form6, false);
             QTRY_VERIFY(!Form6->isMaximized());
             QTRY_COMPARE(Form6->size(), normal);
-            if (!UnderWayland())  // where positions are the compositor's
-                QVERIFY(Form6->frameGeometry().top() >= Form6->screen()->availableGeometry().top());
+            // Some window managers (icewm) size the frame first and move it
+            // afterwards. Under Wayland positions are the compositor's.
+            if (!UnderWayland())
+                QTRY_VERIFY(Form6->frameGeometry().top() >= Form6->screen()->availableGeometry().top());
             Form6->close();
         });
     }

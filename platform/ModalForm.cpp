@@ -2,7 +2,6 @@
 #include "platform/ModalForm.h"
 
 #include <QBackingStore>
-#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QTimerEvent>
@@ -11,21 +10,6 @@
 #include "platform/WindowSystem.h"
 
 namespace platform {
-namespace {
-
-// Qt asks for a repaint of every control as it is shown, one posted event
-// each, and sorts out at the next painting what each request covers among
-// its siblings: with hundreds of controls that sorting costs more than the
-// painting. A window just shown is painted whole when the window system
-// first shows it, controls and all, so the requests its showing posted are
-// dropped; those posted before it, of other windows, are handed out first.
-class ShowingRepaints {
-public:
-    ShowingRepaints() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater); }
-    static void drop() { QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater); }
-};
-
-}  // namespace
 
 ModalForm::ModalForm(QWidget* parent) : QDialog(parent)
 {
@@ -59,22 +43,15 @@ void ModalForm::paintAhead()
 
 void ModalForm::setVisible(bool visible)
 {
-    const bool showing = visible && !isVisible();
     if (visible) {
         buildNow();
         shown_ = true;
     }
-    if (!showing) {
-        QDialog::setVisible(visible);
-        if (!visible)
-            pixelRelease_.start(int(KeptPixels.count()), this);
-        return;
-    }
-    pixelRelease_.stop();
-    ShowingRepaints repaints;
-    QDialog::setVisible(true);
-    if (isVisible())
-        repaints.drop();
+    QDialog::setVisible(visible);
+    if (visible)
+        pixelRelease_.stop();
+    else
+        pixelRelease_.start(int(KeptPixels.count()), this);
 }
 
 // A window closed for a while needs none of its pixels until it opens

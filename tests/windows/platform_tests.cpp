@@ -16,20 +16,6 @@
 #include "platform/FormScrollArea.h"
 #include "platform/FormSetup.h"
 #include "platform/LabelCaption.h"
-#include "platform/ModalForm.h"
-
-namespace {
-
-class PaintedControl : public QWidget {
-public:
-    using QWidget::QWidget;
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent*) override { ++paints; }
-};
-
-}  // namespace
 
 class PlatformTests : public QObject {
     Q_OBJECT
@@ -239,36 +225,6 @@ private slots:
         QCOMPARE(QPoint(area.horizontalScrollBar()->value(), area.verticalScrollBar()->value()), scrolled);
         const QRect shown(target->mapTo(area.viewport(), QPoint(0, 0)), target->size());
         QVERIFY(area.viewport()->rect().contains(shown));
-    }
-
-    // A window shown drops the repaint requests its controls posted as they
-    // were shown, as it is painted whole: its controls are painted all the
-    // same, each time it is shown, and so is a control of another window
-    // whose request was still due.
-    void showingAFormPaintsItsControlsAndKeepsOtherRepaints()
-    {
-        platform::ModalForm form;
-        auto* inForm = new PaintedControl(&form);
-        inForm->setGeometry(10, 10, 50, 20);
-        form.resize(100, 100);
-        QWidget other;
-        auto* inOther = new PaintedControl(&other);
-        inOther->setGeometry(10, 10, 50, 20);
-        other.resize(100, 100);
-        other.move(200, 0);
-        other.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&other));
-        for (int showing = 1; showing <= 2; ++showing) {
-            inOther->hide();
-            QCoreApplication::processEvents();
-            inForm->paints = inOther->paints = 0;
-            inOther->show();
-            form.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
-            QTRY_VERIFY(inForm->paints > 0);
-            QTRY_VERIFY(inOther->paints > 0);
-            form.hide();
-        }
     }
 
     void captionsResizeTheirLabel()

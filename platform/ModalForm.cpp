@@ -48,9 +48,10 @@ void ModalForm::setVisible(bool visible)
         shown_ = true;
     }
     QDialog::setVisible(visible);
+    // A window never shown has no pixels to let go.
     if (visible)
         pixelRelease_.stop();
-    else
+    else if (backingStore())
         pixelRelease_.start(int(KeptPixels.count()), this);
 }
 

@@ -2,8 +2,8 @@
 // A secondary window of the program: shown modally from the main window,
 // only hidden when closed, so it keeps everything it holds, its place on the
 // screen included (SetUpForm gives it an explicit position, so Qt does not
-// centre it again). Enter presses the focused button; Escape does not close
-// it.
+// centre it again), but for its pixels once it has stayed closed a while.
+// Enter presses the focused button; Escape does not close it.
 //
 // Its parent is its owner, the main window: the window system keeps it
 // above its owner and with it. Minimised while it blocks its owner, it

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ModalForm.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QImage>
 #include <QKeyEvent>
@@ -10,6 +11,38 @@
 #include "platform/WindowSystem.h"
 
 namespace platform {
+namespace {
+
+// Qt posts a repaint request for every control as it is shown, and at the
+// next painting works out, request by request, which of its siblings cover
+// it: with the hundreds of labels of a table that costs more than painting
+// them. The window posts its own request, for all of it, after theirs, so
+// theirs are passed over until it comes; every later one counts again.
+class ShownControlsRepaints : public QObject {
+public:
+    explicit ShownControlsRepaints(QWidget* window) : QObject(window), window_(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && (event->type() == QEvent::UpdateLater || event->type() == QEvent::Hide)) {
+            qApp->removeEventFilter(this);
+            deleteLater();
+            return false;
+        }
+        if (event->type() != QEvent::UpdateLater || !watched->isWidgetType())
+            return false;
+        return static_cast<QWidget*>(watched)->window() == window_;
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
 
 ModalForm::ModalForm(QWidget* parent) : QDialog(parent)
 {
@@ -47,6 +80,9 @@ void ModalForm::setVisible(bool visible)
         buildNow();
         shown_ = true;
     }
+    // A window shown off screen asks for no repaint of its own.
+    if (visible && !isVisible() && !testAttribute(Qt::WA_DontShowOnScreen))
+        new ShownControlsRepaints(this);
     QDialog::setVisible(visible);
     // A window never shown has no pixels to let go.
     if (visible)

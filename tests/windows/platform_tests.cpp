@@ -16,6 +16,7 @@
 #include "platform/FormScrollArea.h"
 #include "platform/FormSetup.h"
 #include "platform/LabelCaption.h"
+#include "platform/ModalForm.h"
 
 class PlatformTests : public QObject {
     Q_OBJECT
@@ -237,6 +238,46 @@ private slots:
             platform::SetCaption(&label, QString::fromUtf8(text));
             QCOMPARE(label.text(), QString::fromUtf8(text));
             QVERIFY(label.contentsRect().width() >= label.fontMetrics().horizontalAdvance(label.text()));
+        }
+    }
+
+    // A window shown passes over the repaint requests its controls posted as
+    // they were shown, as its own covers them: at every showing its controls
+    // are painted all the same, a control shown afterwards is painted, and
+    // so is a control of another window whose request was still due.
+    void showingAFormPaintsItsControlsAndKeepsOtherRepaints()
+    {
+        struct PaintedControl : QWidget {
+            using QWidget::QWidget;
+            int paints = 0;
+            void paintEvent(QPaintEvent*) override { ++paints; }
+        };
+        platform::ModalForm form;
+        auto* inForm = new PaintedControl(&form);
+        inForm->setGeometry(10, 10, 50, 20);
+        auto* shownLater = new PaintedControl(&form);
+        shownLater->setGeometry(10, 40, 50, 20);
+        form.resize(100, 100);
+        QWidget other;
+        auto* inOther = new PaintedControl(&other);
+        inOther->setGeometry(10, 10, 50, 20);
+        other.resize(100, 100);
+        other.move(200, 0);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        for (int showing = 1; showing <= 2; ++showing) {
+            inOther->hide();
+            shownLater->hide();
+            QCoreApplication::processEvents();
+            inForm->paints = inOther->paints = shownLater->paints = 0;
+            inOther->show();
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QTRY_VERIFY(inForm->paints > 0);
+            QTRY_VERIFY(inOther->paints > 0);
+            shownLater->show();
+            QTRY_VERIFY(shownLater->paints > 0);
+            form.hide();
         }
     }
 };

@@ -143,7 +143,7 @@ void BandList::setUpOpenList()
     setItemDelegate(new FixedRowDelegate(this));
 }
 
-void BandList::asksForHints() const
+void BandList::bringHintsUpToDate() const
 {
     hintsAsked_ = true;
     if (hintsStale_)
@@ -152,13 +152,13 @@ void BandList::asksForHints() const
 
 QSize BandList::sizeHint() const
 {
-    asksForHints();
+    bringHintsUpToDate();
     return QComboBox::sizeHint();
 }
 
 QSize BandList::minimumSizeHint() const
 {
-    asksForHints();
+    bringHintsUpToDate();
     return QComboBox::minimumSizeHint();
 }
 

@@ -53,7 +53,7 @@ protected:
 private:
     void setUpOpenList();
     void placeField();
-    void asksForHints() const;
+    void bringHintsUpToDate() const;
     void fitTextToField();
     void completeTypedText();
     void deleteBackward();
@@ -63,8 +63,9 @@ private:
     bool adjusting_ = false;
     bool openListBuilt_ = false;
     bool openListSetUp_ = false;
-    // Whether Qt may hold size hints computed before a style or font change
-    // that reached the list while it had no open list (see changeEvent).
+    // Whether Qt may keep size hints it computed, and whether a style or
+    // font change passed it by since, while the list had no open list (see
+    // changeEvent).
     mutable bool hintsAsked_ = false;
     bool hintsStale_ = false;
 };

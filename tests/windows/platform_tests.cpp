@@ -217,6 +217,20 @@ private slots:
         list->hidePopup();
     }
 
+    void bandListSizeHintFollowsItsFont()
+    {
+        // Qt drops its kept hint on a font change only where the open list
+        // exists; a band list builds it later.
+        platform::BandList list;
+        list.addItem(QStringLiteral("pomarańczowy"));
+        const QSize before = list.sizeHint();
+        QFont larger = list.font();
+        larger.setPixelSize(3 * QFontInfo(larger).pixelSize());
+        list.setFont(larger);
+        QVERIFY(list.sizeHint().height() > before.height());
+        QVERIFY(list.sizeHint().width() > before.width());
+    }
+
     void scrollIntoViewBringsAllOfAChildJustIntoView_data()
     {
         // A child in content of 300 x 300 seen through 100 x 100, from the

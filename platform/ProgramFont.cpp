@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ProgramFont.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -32,11 +33,23 @@ QString FindProgramFontFace()
     return DesignFontFace;  // let the system choose
 }
 
+// Some controls measure their text in the design's face as soon as their
+// design gives them a font, before FormDesign puts the stand-in in its place
+// (a text box lays out its text at once). Without this, the system would
+// load its own answer for that face just for them, a face nothing shows.
+QString UseProgramFontFace()
+{
+    QString face = FindProgramFontFace();
+    if (face != QLatin1String(DesignFontFace))
+        QFont::insertSubstitution(QLatin1String(DesignFontFace), face);
+    return face;
+}
+
 }  // namespace
 
 const QString& ProgramFontFace()
 {
-    static const QString face = FindProgramFontFace();
+    static const QString face = UseProgramFontFace();
     return face;
 }
 

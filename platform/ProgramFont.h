@@ -14,7 +14,8 @@ inline constexpr char DesignFontFace[] = "MS Sans Serif";
 // The face that text designed in "MS Sans Serif" is set in on this system:
 // that face itself where an outline version is installed (the bitmap one
 // has none of the sizes the windows use), else the first installed
-// stand-in. Looked up once; needs the application object.
+// stand-in. Looked up once; needs the application object. From then on a
+// font asking for the design's face gets the stand-in from Qt as well.
 const QString& ProgramFontFace();
 
 }  // namespace platform

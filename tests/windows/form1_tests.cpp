@@ -430,6 +430,19 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
+    // A control that measures its text as soon as its design gives it a font
+    // (the help window's text box does) must not load the system's own
+    // answer for the design's face first: a face nothing shows, in memory.
+    void theDesignFaceResolvesToTheFontInUse()
+    {
+        const QString face = platform::ProgramFontFace();
+        for (const bool bold : {false, true}) {
+            QFont design(QString::fromLatin1(platform::DesignFontFace));
+            design.setBold(bold);
+            QCOMPARE(QFontInfo(design).family(), face);
+        }
+    }
+
     void programIconIsPixelExact()
     {
         const QImage icon(QStringLiteral(":/telwik.xpm"));

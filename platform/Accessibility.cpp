@@ -14,6 +14,7 @@
 
 #include "platform/AccessibleCanvas.h"
 #include "platform/AccessibleTabs.h"
+#include "platform/BandList.h"
 #include "platform/FormCanvas.h"
 #include "platform/StretchedImage.h"
 
@@ -136,6 +137,13 @@ void NameScrollBars(QAbstractScrollArea* area)
 
 }  // namespace
 
+void NameOpenList(QComboBox* list, QAbstractItemView* openList)
+{
+    if (openList->accessibleName().isEmpty())
+        openList->setAccessibleName(list->accessibleName());
+    NameScrollBars(openList);
+}
+
 void InstallAccessibleInterfaces()
 {
     QAccessible::installFactory(MakeInterface);
@@ -150,8 +158,11 @@ void NameUnnamedControls(QWidget* form)
             list->setAccessibleName(caption);
         if (QLineEdit* field = list->lineEdit(); field && field->accessibleName().isEmpty())
             field->setAccessibleName(list->accessibleName());
-        if (list->view()->accessibleName().isEmpty())
-            list->view()->setAccessibleName(list->accessibleName());
+        // A band list builds its open list when first needed, and names it then.
+        QAbstractItemView* openList =
+            qobject_cast<BandList*>(list) ? list->findChild<QAbstractItemView*>() : list->view();
+        if (openList)
+            NameOpenList(list, openList);
     }
     for (QWidget* widget : form->findChildren<QWidget*>()) {
         const bool candidate = widget->focusPolicy() != Qt::NoFocus || HoldsText(widget) ||

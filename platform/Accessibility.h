@@ -12,6 +12,8 @@
 // Interfaces are made only when a screen reader asks for them.
 #pragma once
 
+class QAbstractItemView;
+class QComboBox;
 class QWidget;
 
 namespace platform {
@@ -23,7 +25,12 @@ void InstallAccessibleInterfaces();
 // no accessible name yet the name a screen reader should say: the field
 // and the open list of a drop-down list the list's own name, a scroll bar
 // the name of what it scrolls, any other its window's caption. Run after
-// the labels have named their buddies.
+// the labels have named their buddies. A band list's open list not built
+// yet is named by NameOpenList when it is.
 void NameUnnamedControls(QWidget* form);
+
+// Names `openList`, the open list of `list`, and its scroll bars after the
+// list, where they have no name yet.
+void NameOpenList(QComboBox* list, QAbstractItemView* openList);
 
 }  // namespace platform

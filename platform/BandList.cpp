@@ -4,11 +4,13 @@
 #include <algorithm>
 
 #include <QAbstractItemView>
+#include <QChildEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include "platform/Accessibility.h"
 #include "platform/BandListStyle.h"
 
 namespace platform {
@@ -46,15 +48,21 @@ bool IsPlainKey(const QKeyEvent* event, Qt::Key key)
 
 BandList::BandList(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
+    setStyle(BandListStyle::shared());
+    // Editable as setEditable(true) makes a list, without the open list it
+    // builds at once: under a popup style (Fusion's, for a list not yet
+    // editable) it builds it to set its scroll bars.
+    auto* field = new QLineEdit(this);
+    field->setPalette(palette());
+    setLineEdit(field);
+    adjustSize();
+    placeField();
     // Completion follows the rule above, not QCompleter's (which leaves the
     // selected position alone while completing), and typed text never
     // becomes a new entry.
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(VisibleRows);
-    setItemDelegate(new FixedRowDelegate(this));
-    setStyle(BandListStyle::shared());
     fitTextToField();
 
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
@@ -68,9 +76,90 @@ BandList::BandList(QWidget* parent) : QComboBox(parent)
 
 void BandList::changeEvent(QEvent* event)
 {
-    QComboBox::changeEvent(event);
+    const bool styleOrFont = event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange;
+    if (styleOrFont && !openListBuilt_) {
+        // QComboBox would build the open list here only to hand it the
+        // change; built later, it takes the style and font of that time.
+        // What Qt keeps of the change for the closed list, its size hints,
+        // it gets when the open list is built (setUpOpenList), which the
+        // next request for a hint brings forward.
+        hintsStale_ = hintsStale_ || hintsAsked_;
+        QWidget::changeEvent(event);
+        placeField();
+    } else {
+        QComboBox::changeEvent(event);
+    }
     if (event->type() == QEvent::FontChange)
         fitTextToField();
+}
+
+void BandList::placeField()
+{
+    // Where QComboBox puts the field on every resize, for the style.
+    QResizeEvent unchanged(size(), size());
+    QComboBox::resizeEvent(&unchanged);
+}
+
+void BandList::childEvent(QChildEvent* event)
+{
+    // Qt makes the open list's frame, a window of its own, a child of the
+    // list; the item view goes into it as the frame is made.
+    if (event->added() && event->child()->isWidgetType() && static_cast<QWidget*>(event->child())->isWindow())
+        event->child()->installEventFilter(this);
+    QComboBox::childEvent(event);
+}
+
+bool BandList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded) {
+        if (auto* openList = qobject_cast<QAbstractItemView*>(static_cast<QChildEvent*>(event)->child())) {
+            openListBuilt_ = true;
+            watched->removeEventFilter(this);
+            // Named at once: a screen reader that had Qt build it asks for
+            // its name next. The rest waits for the event loop or the
+            // opening, whichever comes first: Qt is not done with it yet.
+            NameOpenList(this, openList);
+            QMetaObject::invokeMethod(this, &BandList::setUpOpenList, Qt::QueuedConnection);
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void BandList::setUpOpenList()
+{
+    if (openListSetUp_)
+        return;
+    openListSetUp_ = true;
+    view();  // builds it, where nothing has yet
+    if (hintsStale_) {
+        // Qt's own handling of the changes it missed, now that the open
+        // list is there to take them.
+        hintsStale_ = false;
+        QEvent style(QEvent::StyleChange);
+        QComboBox::changeEvent(&style);
+        QEvent font(QEvent::FontChange);
+        QComboBox::changeEvent(&font);
+    }
+    setItemDelegate(new FixedRowDelegate(this));
+}
+
+void BandList::bringHintsUpToDate() const
+{
+    hintsAsked_ = true;
+    if (hintsStale_)
+        const_cast<BandList*>(this)->setUpOpenList();
+}
+
+QSize BandList::sizeHint() const
+{
+    bringHintsUpToDate();
+    return QComboBox::sizeHint();
+}
+
+QSize BandList::minimumSizeHint() const
+{
+    bringHintsUpToDate();
+    return QComboBox::minimumSizeHint();
 }
 
 void BandList::fitTextToField()
@@ -125,6 +214,7 @@ void BandList::focusOutEvent(QFocusEvent* event)
 
 void BandList::showPopup()
 {
+    setUpOpenList();
     // Qt makes the open list as wide as the field; the longest entry must fit.
     int width = view()->sizeHintForColumn(0) + 2 * view()->frameWidth();
     if (count() > maxVisibleItems())

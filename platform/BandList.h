@@ -19,6 +19,13 @@
 // Rows are 13 pixels high, 8 show at a time when the list is open, and the
 // open list is wide enough for its longest entry. Enter inserts nothing and
 // presses nothing; Escape only closes an open list.
+//
+// The open list (Qt's popup frame with its item view, scroll bars and
+// delegate) is built when it is first needed: the first opening, or whoever
+// first asks for view() or the item delegate, a screen reader among them.
+// A window of many lists opens without paying for lists nobody opens; Qt's
+// setEditable would build it at once. Whoever builds it, it is named after
+// the list the moment it exists, and set up before it first shows.
 #pragma once
 
 #include <QComboBox>
@@ -32,14 +39,21 @@ public:
     explicit BandList(QWidget* parent = nullptr);
 
     void showPopup() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void setUpOpenList();
+    void placeField();
+    void bringHintsUpToDate() const;
     void fitTextToField();
     void completeTypedText();
     void deleteBackward();
@@ -47,6 +61,13 @@ private:
     void select(int index, const QString& text, int cursor, int highlighted = 0);
 
     bool adjusting_ = false;
+    bool openListBuilt_ = false;
+    bool openListSetUp_ = false;
+    // Whether Qt may keep size hints it computed, and whether a style or
+    // font change passed it by since, while the list had no open list (see
+    // changeEvent).
+    mutable bool hintsAsked_ = false;
+    bool hintsStale_ = false;
 };
 
 }  // namespace platform

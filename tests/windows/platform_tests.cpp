@@ -3,6 +3,7 @@
 // rule, the decimal separator, the band list, the scroll area and label
 // captions.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -11,6 +12,7 @@
 
 #include "WindowTesting.h"
 #include "platform/AccessKeys.h"
+#include "platform/Accessibility.h"
 #include "platform/BandList.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/FormScrollArea.h"
@@ -162,35 +164,72 @@ private slots:
     void openBandListFitsItsLongestEntry_data()
     {
         // Up to maxVisibleItems entries the list shows without a scroll bar
-        // and needs no room for one.
+        // and needs no room for one. The open list is built on its first
+        // need, the opening or a screen reader reading the list, and is the
+        // same either way.
         QTest::addColumn<int>("entries");
-        QTest::newRow("three") << 3;
-        QTest::newRow("as many as it shows") << 8;
-        QTest::newRow("one more") << 9;
+        QTest::addColumn<bool>("readFirst");
+        QTest::newRow("three") << 3 << false;
+        QTest::newRow("as many as it shows") << 8 << false;
+        QTest::newRow("one more") << 9 << false;
+        QTest::newRow("one more, read by a screen reader first") << 9 << true;
     }
 
     void openBandListFitsItsLongestEntry()
     {
         QFETCH(int, entries);
-        platform::BandList list;
-        QCOMPARE(list.maxVisibleItems(), 8);
-        list.addItem(QStringLiteral("pomarańczowy"));
+        QFETCH(bool, readFirst);
+        QWidget form;
+        form.setWindowTitle(QStringLiteral("Telwik"));
+        auto* list = new platform::BandList(&form);
+        QCOMPARE(list->maxVisibleItems(), 8);
+        list->addItem(QStringLiteral("pomarańczowy"));
         for (int i = 1; i < entries; ++i)
-            list.addItem(QStringLiteral("ab"));
-        list.setGeometry(0, 0, 40, 21);
-        list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
-        list.showPopup();
-        QAbstractItemView* view = list.view();
+            list->addItem(QStringLiteral("ab"));
+        list->setGeometry(0, 0, 40, 21);
+        platform::NameUnnamedControls(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(list->findChildren<QAbstractItemView*>().isEmpty());
+        if (readFirst) {
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
+            QAccessibleInterface* openList = nullptr;
+            for (int i = 0; i < read->childCount() && !openList; ++i)
+                if (read->child(i)->role() == QAccessible::List)
+                    openList = read->child(i);
+            QVERIFY(openList);
+            QCOMPARE(openList->text(QAccessible::Name), form.windowTitle());
+        }
+        list->showPopup();
+        QAbstractItemView* view = list->view();
         QTRY_VERIFY(view->isVisible());
+        QCOMPARE(view->accessibleName(), form.windowTitle());
+        QCOMPARE(view->sizeHintForRow(0), 13);
+        QCOMPARE(view->viewport()->height(), 13 * qMin(entries, list->maxVisibleItems()));
         const int longest = view->sizeHintForIndex(view->model()->index(0, 0)).width();
-        const bool scrolls = entries > list.maxVisibleItems();
+        const bool scrolls = entries > list->maxVisibleItems();
         QCOMPARE(view->verticalScrollBar()->isVisible(), scrolls);
+        if (scrolls)
+            QCOMPARE(view->verticalScrollBar()->accessibleName(), form.windowTitle());
         QVERIFY(view->viewport()->width() >= longest);
         // No room left over where a scroll bar would have gone.
         const int spare = view->viewport()->width() - longest;
         QVERIFY2(spare < view->verticalScrollBar()->sizeHint().width(), qPrintable(QString::number(spare)));
-        list.hidePopup();
+        list->hidePopup();
+    }
+
+    void bandListSizeHintFollowsItsFont()
+    {
+        // Qt drops its kept hint on a font change only where the open list
+        // exists; a band list builds it later.
+        platform::BandList list;
+        list.addItem(QStringLiteral("pomarańczowy"));
+        const QSize before = list.sizeHint();
+        QFont larger = list.font();
+        larger.setPixelSize(3 * QFontInfo(larger).pixelSize());
+        list.setFont(larger);
+        QVERIFY(list.sizeHint().height() > before.height());
+        QVERIFY(list.sizeHint().width() > before.width());
     }
 
     void scrollIntoViewBringsAllOfAChildJustIntoView_data()

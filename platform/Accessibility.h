@@ -9,7 +9,9 @@
 //   beside it) is named by that caption, with its own text as its text;
 // - a stretched picture is an image, a bevelled panel a panel named by its
 //   window's caption.
-// Interfaces are made only when a screen reader asks for them.
+// Interfaces are made when Qt asks for them: when a screen reader reads a
+// control, and, in Qt 6.4, whenever a label's text is set, screen reader
+// or not.
 #pragma once
 
 class QAbstractItemView;

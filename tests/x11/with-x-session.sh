@@ -47,24 +47,42 @@ for _ in $(seq 100); do
 done
 export DISPLAY=":$(head -n1 "$session/display")"
 
-case "$wm" in
-    openbox)
-        openbox --sm-disable --config-file "$(dirname "$0")/openbox-rc.xml" >"$session/wm.log" 2>&1 &
-        ;;
-    icewm)
-        # Its preferences come from the session, not from the user's home.
-        mkdir "$session/icewm"
-        cp "$(dirname "$0")/icewm-preferences" "$session/icewm/preferences"
-        ICEWM_PRIVCFG="$session/icewm" icewm >"$session/wm.log" 2>&1 &
-        ;;
-esac
-manager=$!
+start_manager() {
+    case "$wm" in
+        openbox)
+            openbox --sm-disable --config-file "$(dirname "$0")/openbox-rc.xml" >"$session/wm.log" 2>&1 &
+            ;;
+        icewm)
+            # Its preferences come from the session, not from the user's home.
+            mkdir -p "$session/icewm"
+            cp "$(dirname "$0")/icewm-preferences" "$session/icewm/preferences"
+            ICEWM_PRIVCFG="$session/icewm" icewm >"$session/wm.log" 2>&1 &
+            ;;
+    esac
+    manager=$!
+}
+
 # The window manager is up once it has announced itself on the root window.
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 "$manager" 2>/dev/null || { cat "$session/wm.log" >&2; exit 1; }
-    sleep 0.05
+# With many sessions starting and ending at once (the tests in parallel),
+# about one manager in 500 fails to open the display its server has just
+# announced, most likely reaching the server of a session that is ending on
+# the same display number: it is started again then, a few times.
+for attempt in 1 2 3 4 5; do
+    start_manager
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break 2
+        kill -0 "$manager" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$manager" 2>/dev/null || [ "$attempt" = 5 ]; then
+        break
+    fi
+    kill -0 "$server" 2>/dev/null || { cat "$session/xvfb.log" >&2; exit 1; }
+    wait "$manager" 2>/dev/null || true
+    manager=""
+    sleep 0.2
 done
+kill -0 "$manager" 2>/dev/null || { cat "$session/wm.log" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY

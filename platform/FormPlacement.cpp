@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include "platform/FrameToCome.h"
 #include "platform/WindowSystem.h"
 
 namespace platform {
@@ -47,6 +48,12 @@ FormPlacement::FormPlacement(QWidget* form, std::optional<QPoint> firstPosition,
     form->installEventFilter(this);
 }
 
+void FormPlacement::askFrameAhead()
+{
+    if (stage_ == Stage::NotShown && dependsOnFrame() && ProgramPlacesWindows())
+        AskFrameAhead(form_);
+}
+
 bool FormPlacement::dependsOnFrame() const
 {
     return outerSize_.isValid() || (!firstPosition_ && ProgramPlacesWindows());
@@ -61,7 +68,7 @@ bool FormPlacement::eventFilter(QObject* watched, QEvent* event)
         stage_ = Stage::Mapping;
         window->installEventFilter(this);
         if (firstShowing_ && dependsOnFrame())
-            placeBy(GuessedFrame());
+            placeBy(FrameAsked(form_).value_or(GuessedFrame()));
     } else if (watched == form_ && event->type() == QEvent::Hide) {
         if (stage_ != Stage::Settled)
             settle();

@@ -7,8 +7,9 @@
 // A window whose design gives its outer size (frame included), or that opens
 // centred on its screen, depends on a frame that the window system tells only
 // once it has framed the window: before it is first mapped such a window is
-// placed by the frame another window of the program already has. A window
-// with a designed position asks for its frame's corner there.
+// placed by the frame the window manager says it will give it (FrameToCome.h),
+// else by the frame another window of the program already has. A window with
+// a designed position asks for its frame's corner there.
 //
 // Between showings the window keeps its place, its normal size and whether
 // it was maximised: one hidden while maximised comes back maximised, and
@@ -43,6 +44,10 @@ public:
     // centred. `outerSize`: the frame's size, invalid when the design gives
     // the client's.
     FormPlacement(QWidget* form, std::optional<QPoint> firstPosition, QSize outerSize);
+
+    // Where the first showing depends on the frame, asks the window manager
+    // now for the frame to come, so that its answer is there by then.
+    void askFrameAhead();
 
 signals:
     // The first showing has the place and size the program asked for, or

@@ -109,6 +109,10 @@ void SetUpForm(QWidget* form)
     NameUnnamedControls(form);
     if (auto* mainWindow = qobject_cast<QMainWindow*>(form))
         KeepFocusOffMenuBar(mainWindow);
+    // Only a secondary window, set up in idle time well before it shows: the
+    // main window shows at once, and would wait for the answer.
+    if (form->parentWidget())
+        placement->askFrameAhead();
 }
 
 }  // namespace platform

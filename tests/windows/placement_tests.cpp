@@ -130,6 +130,21 @@ QList<Secondary> Secondaries()
             {Form5, "Warto1"},         {Form6, "Zamknij1"}, {Form7, "Kodliterowy1"}};
 }
 
+// The size of `window` when its window was first exposed.
+struct ExposedSize : QObject {
+    explicit ExposedSize(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && watched == window_->windowHandle() && !size.isValid()) {
+            size = window_->size();
+            qApp->removeEventFilter(this);
+        }
+        return false;
+    }
+    QWidget* window_;
+    QSize size;
+};
+
 }  // namespace
 
 class PlacementTests : public QObject {
@@ -143,12 +158,24 @@ private slots:
         QVERIFY(windowtesting::WaitForActive(Form1));
     }
 
-    // Runs first: the series window's first showing.
+    // Runs first: the series window's first showing. Its design gives its
+    // outer size; under X11 it is mapped at the size its frame leaves it,
+    // not sized once by a guess and again when framed (openbox frames this
+    // resizable window otherwise than the fixed main window).
     void firstShowingKeepsWhatTheUserDoes()
     {
         const QSize designed(545, 387);
+        ExposedSize exposed(Form6);
         WhileShown(Form6, "Zamknij1", [&] {
             QTRY_COMPARE(Form6->frameGeometry().size(), designed);
+            if (UnderX11())
+                QCOMPARE(exposed.size, Form6->size());
+            // Asking the window manager made no native widget of any control.
+            for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form6)}) {
+                for (QWidget* control : window->findChildren<QWidget*>())
+                    QVERIFY2(control->isWindow() || !control->internalWinId(),
+                             qPrintable(control->objectName()));
+            }
             QTRY_VERIFY(SeriesScroll() != QPoint(0, 0));  // the button brought into view
 
             RequestMaximised(Form6, true);

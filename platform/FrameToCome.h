@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// The frame a window will have, asked of the window manager before the
+// window is first mapped: under X11, a window manager that supports it
+// (openbox, icewm and xfwm4 do) answers _NET_REQUEST_FRAME_EXTENTS with the
+// frame it would give the window as it stands, which depends on the window
+// (openbox gives a resizable one a grip that a fixed one lacks), so no other
+// window's frame tells it. The answer takes the window manager some
+// milliseconds, so the question is asked ahead, while the window is still
+// hidden.
+#pragma once
+
+#include <QMargins>
+
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+// Asks for the frame of `window`, a hidden top-level widget, without
+// waiting for the answer; under X11 only, where it creates the widget's
+// window for the purpose.
+void AskFrameAhead(QWidget* window);
+
+// The answer, waited for until 50 ms after the question at most.
+// Nothing where the question was not asked or the window manager does not
+// support it.
+std::optional<QMargins> FrameAsked(const QWidget* window);
+
+}  // namespace platform

@@ -9,15 +9,16 @@ namespace {
 
 constexpr int ArrowStep = 8;
 
-// Brings first..last into the `visible` pixels that start at the bar's value.
-void ScrollToShow(QScrollBar* bar, int first, int last, int visible)
+// The value from `from` on that brings first..last into the `visible` pixels
+// that start at it.
+int ValueToShow(int from, int first, int last, int visible)
 {
-    int value = bar->value();
+    int value = from;
     if (last >= value + visible)
         value = last - visible + 1;
     if (first < value)
         value = first;
-    bar->setValue(value);
+    return value;
 }
 
 }  // namespace
@@ -37,10 +38,17 @@ FormScrollArea::FormScrollArea(QWidget* parent) : QScrollArea(parent)
 
 void FormScrollArea::scrollIntoView(QWidget* child)
 {
+    scrollIntoViewFrom(child, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()));
+}
+
+// Each bar is set once: set to the value it has, it does not move the view,
+// and the window is not painted again for nothing.
+void FormScrollArea::scrollIntoViewFrom(QWidget* child, QPoint from)
+{
     Q_ASSERT(widget() && widget()->isAncestorOf(child));
     const QRect area(child->mapTo(widget(), QPoint(0, 0)), child->size());
-    ScrollToShow(horizontalScrollBar(), area.left(), area.right(), viewport()->width());
-    ScrollToShow(verticalScrollBar(), area.top(), area.bottom(), viewport()->height());
+    horizontalScrollBar()->setValue(ValueToShow(from.x(), area.left(), area.right(), viewport()->width()));
+    verticalScrollBar()->setValue(ValueToShow(from.y(), area.top(), area.bottom(), viewport()->height()));
 }
 
 void FormScrollArea::windowSettled()
@@ -113,9 +121,7 @@ void FormScrollArea::scrollFocusIntoView()
     QWidget* focus = form->focusWidget();
     if (!focus || !widget() || !widget()->isAncestorOf(focus))
         return;
-    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
-    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
-    scrollIntoView(focus);
+    scrollIntoViewFrom(focus, QPoint(horizontalScrollBar()->minimum(), verticalScrollBar()->minimum()));
 }
 
 }  // namespace platform

@@ -42,6 +42,8 @@ protected:
 private:
     void scheduleFirstScroll();
     void scrollFocusIntoView();
+    // As scrollIntoView, measured from the scroll `from`.
+    void scrollIntoViewFrom(QWidget* child, QPoint from);
 
     enum class FirstScroll { NotShown, Following, LastOne, Done };
     FirstScroll firstScroll_ = FirstScroll::NotShown;

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -265,6 +266,33 @@ private slots:
         QCOMPARE(QPoint(area.horizontalScrollBar()->value(), area.verticalScrollBar()->value()), scrolled);
         const QRect shown(target->mapTo(area.viewport(), QPoint(0, 0)), target->size());
         QVERIFY(area.viewport()->rect().contains(shown));
+    }
+
+    // The first showing's last measure, once the window has its final size,
+    // finds the view in place and leaves it there: the view does not go back
+    // to the top left and return, to be painted again for nothing.
+    void lastFirstScrollLeavesTheViewInPlace()
+    {
+        QWidget window;
+        auto* area = new platform::FormScrollArea(&window);
+        auto* content = new QWidget;
+        content->setMinimumSize(300, 300);
+        auto* button = new QPushButton(content);
+        button->setGeometry(200, 250, 30, 40);
+        area->setWidget(content);
+        area->setGeometry(0, 0, 100, 100);
+        window.resize(100, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(area->verticalScrollBar()->value() > 0);
+        const QPoint scrolled(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+        int moves = 0;
+        for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+            connect(bar, &QScrollBar::valueChanged, this, [&moves] { ++moves; });
+        area->windowSettled();
+        QTest::qWait(50);
+        QCOMPARE(moves, 0);
+        QCOMPARE(QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()), scrolled);
     }
 
     void captionsResizeTheirLabel()

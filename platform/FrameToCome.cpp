@@ -159,17 +159,23 @@ std::optional<QMargins> FrameAsked(const QWidget* window)
     if (!Questions().contains(id))
         return std::nullopt;
     const Question question = Questions().take(id);
-    if (question.answer)
-        return question.answer;
+    std::optional<QMargins> frame = question.answer;
     const Clock::time_point deadline = question.asked + AnswerTime;
     const xcb_atom_t extents = AtomsOf(connection).extents;
-    for (;;) {
-        if (std::optional<QMargins> frame = Extents(connection, id, extents))
-            return frame;
-        if (Clock::now() >= deadline)
-            return std::nullopt;
+    if (!frame)
+        frame = Extents(connection, id, extents);
+    while (!frame && Clock::now() < deadline) {
         std::this_thread::sleep_for(100us);
+        frame = Extents(connection, id, extents);
     }
+    if (!frame)
+        return std::nullopt;
+    // The window manager counts the screen's pixels, Qt the program's own
+    // at its scale, rounded as Qt rounds its frame margins.
+    const qreal ratio = window->devicePixelRatioF();
+    const auto scaled = [ratio](int side) { return qRound(side / ratio); };
+    return QMargins(scaled(frame->left()), scaled(frame->top()), scaled(frame->right()),
+                    scaled(frame->bottom()));
 }
 
 }  // namespace platform

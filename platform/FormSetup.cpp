@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "platform/Accessibility.h"
@@ -14,6 +15,7 @@
 #include "platform/FormScrollArea.h"
 #include "platform/MenuBarFocus.h"
 #include "platform/NoMaximise.h"
+#include "platform/TextBoxGlyphs.h"
 
 namespace platform {
 namespace {
@@ -105,6 +107,8 @@ void SetUpForm(QWidget* form)
         if (!button->isDefault())
             button->setAutoDefault(false);
     }
+    for (QPlainTextEdit* box : form->findChildren<QPlainTextEdit*>())
+        KeepTextGlyphs(box);
     NameBuddies(form);
     NameUnnamedControls(form);
     if (auto* mainWindow = qobject_cast<QMainWindow*>(form))

@@ -7,8 +7,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "WindowTesting.h"
@@ -54,6 +57,28 @@ private slots:
         else
             QCOMPARE(windowtesting::IconFault(&form), QString());
         QApplication::setWindowIcon(QIcon());
+    }
+
+    // Painted again (the caret blinking), a text box draws the glyphs its
+    // lines were laid out with; a paragraph typed in later keeps its own.
+    void textBoxKeepsItsGlyphs()
+    {
+        QDialog form;
+        auto* box = new QPlainTextEdit(QStringLiteral("Pierwszy akapit\nDrugi akapit"), &form);
+        platform::SetUpForm(&form);
+        const auto everyBlockKeeps = [box] {
+            for (QTextBlock block = box->document()->firstBlock(); block.isValid(); block = block.next()) {
+                if (!block.layout()->cacheEnabled())
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(everyBlockKeeps());
+        QTextCursor cursor(box->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral("\nTrzeci\nCzwarty"));
+        QCOMPARE(box->document()->blockCount(), 4);
+        QVERIFY(everyBlockKeeps());
     }
 
     void accessKeys_data()

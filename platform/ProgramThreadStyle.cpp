@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -143,15 +144,34 @@ bool SamePixels(const QPainter* like, QRect rect, qreal ratio, const Drawing& dr
     return true;
 }
 
+// The rows of `rect` the painter can still paint on, in its coordinates:
+// those of the region being painted (its engine's system clip, in device
+// pixels) and of its own clip.
+std::pair<int, int> PaintableRows(const QPainter* painter, QRect rect)
+{
+    QRectF rows(rect);
+    if (const QPaintEngine* engine = painter->paintEngine(); engine && !engine->systemClip().isEmpty())
+        rows &= painter->deviceTransform().inverted().mapRect(QRectF(engine->systemClip().boundingRect()));
+    if (painter->hasClipping())
+        rows &= painter->clipBoundingRect();
+    return {int(std::floor(rows.top())), int(std::ceil(rows.bottom()))};
+}
+
 void DrawInBands(QPainter* painter, QRect rect, qreal ratio, const Drawing& draw)
 {
     // The bands go on beyond the control, so that whatever it draws outside
     // its bounds is drawn once too.
     constexpr int beyond = 1 << 16;
     const int lines = std::max(1, int(BandScanLines / ratio));
+    // A band that nothing of may be painted is not drawn: when a part of the
+    // control is painted again (a tab bar on the frame when its window is
+    // activated), only the bands of that part.
+    const auto [firstPaintable, lastPaintable] = PaintableRows(painter, rect);
     for (int top = rect.top(); top <= rect.bottom(); top += lines) {
         const int first = top == rect.top() ? top - beyond : top;
         const int last = top + lines > rect.bottom() ? top + beyond : top + lines - 1;
+        if (last < firstPaintable || first > lastPaintable)
+            continue;
         painter->save();
         painter->setClipRect(QRect(QPoint(rect.left() - beyond, first), QPoint(rect.right() + beyond, last)),
                              Qt::IntersectClip);

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/ProgramThreadStyle.h"
 
@@ -41,6 +42,21 @@ QImage Painted(QWidget* widget, qreal ratio, int strip)
     return picture;
 }
 
+// Counts the frames of tab widgets it draws: in the program's style, one a
+// band.
+class CountingStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameTabWidget)
+            ++tabFrames;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable int tabFrames = 0;
+};
+
 }  // namespace
 
 class PaintingTests : public QObject {
@@ -49,11 +65,13 @@ class PaintingTests : public QObject {
 private slots:
     void initTestCase()
     {
-        platform::PaintOnProgramThread(*qApp);
-        auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
-        QVERIFY(proxy);
-        base_.reset(QStyleFactory::create(proxy->baseStyle()->name()));
+        // The platform's own style, counted under the program's.
+        counting_ = new CountingStyle(QStyleFactory::create(QApplication::style()->name()));
+        base_.reset(QStyleFactory::create(counting_->baseStyle()->name()));
         QVERIFY(base_);
+        QApplication::setStyle(counting_);
+        platform::PaintOnProgramThread(*qApp);
+        QVERIFY(qobject_cast<QProxyStyle*>(QApplication::style()));
     }
 
     void drawsAsItsBaseStyle_data()
@@ -86,6 +104,10 @@ private slots:
                 tabs->addTab(new QWidget, QStringLiteral("Pasek 4"));
                 tabs->addTab(new QWidget, QStringLiteral("Pasek 5"));
                 tabs->resize(300, 260);
+                // Shown, without a window, it lays its tab bar and frame
+                // out, and lays them out again as it changes.
+                tabs->setAttribute(Qt::WA_DontShowOnScreen);
+                tabs->show();
                 widget.reset(tabs);
             }
             change = [](QWidget* widget, int step) {
@@ -127,8 +149,30 @@ private slots:
         }
     }
 
+    // A part of a tab widget painted again (its tab bar, as its window is
+    // activated) draws the bands of its frame that part lies in, not all.
+    void partPaintedAgainDrawsItsBandsOnly()
+    {
+        QTabWidget tabs;
+        tabs.addTab(new QWidget, QStringLiteral("Pasek 4"));
+        tabs.resize(300, 400);
+        // Shown, it has laid its tab bar and frame out.
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        const qreal ratio = tabs.devicePixelRatioF();
+        counting_->tabFrames = 0;
+        Painted(&tabs, ratio, 0);
+        const int bands = std::exchange(counting_->tabFrames, 0);
+        QVERIFY2(bands > 5, qPrintable(QString::number(bands)));
+        QImage part(QSize(300, 24) * ratio, QImage::Format_RGB32);
+        part.setDevicePixelRatio(ratio);
+        tabs.render(&part, QPoint(), QRegion(0, 0, 300, 24));
+        QCOMPARE(counting_->tabFrames, 1);
+    }
+
 private:
     std::unique_ptr<QStyle> base_;
+    CountingStyle* counting_ = nullptr;
 };
 
 QTEST_MAIN(PaintingTests)

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -144,17 +145,21 @@ bool SamePixels(const QPainter* like, QRect rect, qreal ratio, const Drawing& dr
     return true;
 }
 
-// The rows of `rect` the painter can still paint on, in its coordinates:
-// those of the region being painted (its engine's system clip, in device
-// pixels) and of its own clip.
-std::pair<int, int> PaintableRows(const QPainter* painter, QRect rect)
+// The rows the painter can still paint on, in its coordinates: those of the
+// region being painted (its engine's system clip, in device pixels) and of
+// its own clip; none, first after last, where it can paint on nothing.
+std::pair<int, int> PaintableRows(const QPainter* painter)
 {
-    QRectF rows(rect);
+    std::optional<QRectF> rows;
     if (const QPaintEngine* engine = painter->paintEngine(); engine && !engine->systemClip().isEmpty())
-        rows &= painter->deviceTransform().inverted().mapRect(QRectF(engine->systemClip().boundingRect()));
+        rows = painter->deviceTransform().inverted().mapRect(QRectF(engine->systemClip().boundingRect()));
     if (painter->hasClipping())
-        rows &= painter->clipBoundingRect();
-    return {int(std::floor(rows.top())), int(std::ceil(rows.bottom()))};
+        rows = rows ? *rows & painter->clipBoundingRect() : painter->clipBoundingRect();
+    if (!rows)
+        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    if (rows->isEmpty())
+        return {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    return {int(std::floor(rows->top())), int(std::ceil(rows->bottom()))};
 }
 
 void DrawInBands(QPainter* painter, QRect rect, qreal ratio, const Drawing& draw)
@@ -166,7 +171,7 @@ void DrawInBands(QPainter* painter, QRect rect, qreal ratio, const Drawing& draw
     // A band that nothing of may be painted is not drawn: when a part of the
     // control is painted again (a tab bar on the frame when its window is
     // activated), only the bands of that part.
-    const auto [firstPaintable, lastPaintable] = PaintableRows(painter, rect);
+    const auto [firstPaintable, lastPaintable] = PaintableRows(painter);
     for (int top = rect.top(); top <= rect.bottom(); top += lines) {
         const int first = top == rect.top() ? top - beyond : top;
         const int last = top + lines > rect.bottom() ? top + beyond : top + lines - 1;

@@ -155,10 +155,12 @@ std::optional<QMargins> FrameAsked(const QWidget* window)
     xcb_connection_t* connection = Connection();
     if (!connection || !window->testAttribute(Qt::WA_WState_Created))
         return std::nullopt;
-    const auto id = xcb_window_t(window->internalWinId());
-    if (!Questions().contains(id))
+    const auto asked = Questions().find(xcb_window_t(window->internalWinId()));
+    if (asked == Questions().end())
         return std::nullopt;
-    const Question question = Questions().take(id);
+    const xcb_window_t id = asked.key();
+    const Question question = *asked;
+    Questions().erase(asked);
     std::optional<QMargins> frame = question.answer;
     const Clock::time_point deadline = question.asked + AnswerTime;
     const xcb_atom_t extents = AtomsOf(connection).extents;

@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QImage>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTimerEvent>
 
 #include "platform/FormKeys.h"
@@ -72,6 +73,17 @@ void ModalForm::paintAhead()
     strip.setDevicePixelRatio(ratio);
     for (int top = 0; top < height(); top += StripHeight)
         render(&strip, QPoint(), QRegion(0, top, width(), StripHeight));
+    // The style keeps a picture of the part of a scroll bar it last drew, and
+    // a strip held only a slice of a bar that crosses strips: such a bar is
+    // drawn once more whole, as the first showing draws it.
+    for (QScrollBar* bar : findChildren<QScrollBar*>()) {
+        const int top = bar->mapTo(this, QPoint()).y();
+        if (top / StripHeight == (top + bar->height() - 1) / StripHeight || !bar->isVisibleTo(this))
+            continue;
+        QImage whole((QSizeF(bar->size()) * ratio).toSize(), QImage::Format_RGB32);
+        whole.setDevicePixelRatio(ratio);
+        bar->render(&whole);
+    }
 }
 
 void ModalForm::setVisible(bool visible)

@@ -15,6 +15,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/ModalForm.h"
 #include "platform/ProgramThreadStyle.h"
 
 namespace {
@@ -42,11 +43,19 @@ QImage Painted(QWidget* widget, qreal ratio, int strip)
     return picture;
 }
 
-// Counts the frames of tab widgets it draws: in the program's style, one a
-// band.
+// Counts the frames of tab widgets it draws (in the program's style, one a
+// band) and the scroll bars (in the program's style, only those not drawn
+// from a kept picture).
 class CountingStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control == CC_ScrollBar)
+            ++scrollBars;
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
@@ -55,6 +64,18 @@ public:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
     mutable int tabFrames = 0;
+    mutable int scrollBars = 0;
+};
+
+// A window with a scroll bar taller than a strip of its painting ahead.
+class FormWithTallBar : public platform::ModalForm {
+protected:
+    void build() override
+    {
+        auto* bar = new QScrollBar(Qt::Vertical, this);
+        bar->setRange(0, 400);
+        bar->setGeometry(10, 10, 16, 300);
+    }
 };
 
 }  // namespace
@@ -168,6 +189,19 @@ private slots:
         part.setDevicePixelRatio(ratio);
         tabs.render(&part, QPoint(), QRegion(0, 0, 300, 24));
         QCOMPARE(counting_->tabFrames, 1);
+    }
+
+    // What a hidden window painted ahead kept of a tall scroll bar is what
+    // its first showing draws: the bar whole, not the slice a strip held.
+    void paintedAheadShowsTallBarFromPicture()
+    {
+        FormWithTallBar form;
+        form.resize(200, 400);
+        form.buildNow();
+        form.paintAhead();
+        counting_->scrollBars = 0;
+        Painted(&form, form.devicePixelRatioF(), 0);
+        QCOMPARE(counting_->scrollBars, 0);
     }
 
 private:

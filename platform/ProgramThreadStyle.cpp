@@ -2,6 +2,7 @@
 #include "platform/ProgramThreadStyle.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHash>
 #include <QImage>
 #include <QPaintEngine>
@@ -79,15 +80,29 @@ bool OnWholePixels(const QPainter* painter, qreal ratio)
 
 using Drawing = std::function<void(QPainter*)>;
 
-// Draws on `picture`, whose top left corner is `corner` of the painter
-// `like`, as `like` would: with its pen, brush, font and hints.
-void DrawLike(const QPainter* like, QImage& picture, QPoint corner, const Drawing& draw)
+// What a painter draws with besides its device: its pen, brush, font and
+// hints.
+struct PainterLook {
+    QPen pen;
+    QBrush brush;
+    QFont font;
+    QPainter::RenderHints hints;
+};
+
+PainterLook LookOf(const QPainter* painter)
+{
+    return {painter->pen(), painter->brush(), painter->font(), painter->renderHints()};
+}
+
+// Draws on `picture`, whose top left corner is `corner` of a painter that
+// has `look`, as that painter would.
+void DrawLike(const PainterLook& look, QImage& picture, QPoint corner, const Drawing& draw)
 {
     QPainter painter(&picture);
-    painter.setPen(like->pen());
-    painter.setBrush(like->brush());
-    painter.setFont(like->font());
-    painter.setRenderHints(like->renderHints());
+    painter.setPen(look.pen);
+    painter.setBrush(look.brush);
+    painter.setFont(look.font);
+    painter.setRenderHints(look.hints);
     painter.translate(-corner);
     draw(&painter);
 }
@@ -137,7 +152,7 @@ bool SamePixels(const QPainter* like, QRect rect, qreal ratio, const Drawing& dr
             pictures[way] = QImage(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
             pictures[way].setDevicePixelRatio(ratio);
             pictures[way].fill(background);
-            DrawLike(like, pictures[way], area.topLeft(), way == 0 ? draw : drawAnotherWay);
+            DrawLike(LookOf(like), pictures[way], area.topLeft(), way == 0 ? draw : drawAnotherWay);
         }
         if (pictures[0] != pictures[1])
             return false;
@@ -208,6 +223,17 @@ public:
     }
 
 private:
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() != PicturesDue)
+            return QProxyStyle::customEvent(event);
+        picturesDue_ = false;
+        for (auto kept = kept_.begin(); kept != kept_.end(); ++kept) {
+            if (kept->due)
+                makePicture(kept.key(), *kept);
+        }
+    }
+
     // The part `part` of a scroll bar (in its own coordinates, with what it
     // draws beyond itself) as drawn from `key`: over pixels whose hash is
     // `under`, or over anything when `overAnything`.
@@ -221,12 +247,28 @@ private:
 
     enum class Verdict { Untried, Exact, Refused };
 
+    // A picture to make, of a drawing that went directly onto its target:
+    // what it is drawn from, and the pixels it was drawn over with the sides
+    // of them that the target's edge or the clip did not cut short.
+    struct DuePicture {
+        QStyleOptionSlider slider;
+        PainterLook look;
+        qreal ratio = 1;
+        QPoint topLeft;
+        SliderKey key{};
+        QRect part;
+        size_t under = 0;
+        QImage pixelsUnder;
+        Qt::Edges open;
+    };
+
     // Two pictures a scroll bar: its window is shown inactive first, then
     // active.
     struct Kept {
         Verdict verdict = Verdict::Untried;
         Picture pictures[2];
         int older = 0;
+        std::optional<DuePicture> due;
     };
 
     // The record of `widget`, which goes with the widget.
@@ -283,47 +325,69 @@ private:
                 found = &picture;
         }
         if (!found) {
-            const Drawing draw = [&](QPainter* on) {
-                QProxyStyle::drawComplexControl(CC_ScrollBar, &slider, on, widget);
-            };
-            const auto drawnOver = [&](QImage background) {
-                background.setDevicePixelRatio(ratio);
-                DrawLike(painter, background, topLeft, draw);
-                return background;
-            };
-            QImage blank(onTarget.size(), target.format());
-            blank.fill(Qt::black);
-            QImage image = drawnOver(blank);
-            blank.fill(Qt::white);
-            const bool overAnything = image == drawnOver(blank);
-            if (!overAnything) {
-                image = drawnOver(target.copy(onTarget));
-                const Qt::Edges open = (onTarget.left() == wanted.left() ? Qt::LeftEdge : Qt::Edges()) |
-                                       (onTarget.top() == wanted.top() ? Qt::TopEdge : Qt::Edges()) |
-                                       (onTarget.right() == wanted.right() ? Qt::RightEdge : Qt::Edges()) |
-                                       (onTarget.bottom() == wanted.bottom() ? Qt::BottomEdge : Qt::Edges());
-                if (!EdgeUntouched(image, target, onTarget, open)) {
-                    Kept& kept = keptFor(widget);
-                    kept = Kept();
-                    kept.verdict = Verdict::Refused;
-                    return false;
-                }
-            }
-            Kept& kept = keptFor(widget);
-            // The same picture twice is kept once.
-            Picture& other = kept.pictures[1 - kept.older];
-            if (image == other.image)
-                image = other.image;
-            Picture& replaced = kept.pictures[kept.older];
-            replaced = Picture{key, part, overAnything, overAnything ? 0 : under, image};
-            kept.older = 1 - kept.older;
-            found = &replaced;
+            // Drawn directly this time, and kept once the program is idle:
+            // making a picture draws the bar two or three times over, which
+            // a window's first frame need not wait for.
+            const Qt::Edges open = (onTarget.left() == wanted.left() ? Qt::LeftEdge : Qt::Edges()) |
+                                   (onTarget.top() == wanted.top() ? Qt::TopEdge : Qt::Edges()) |
+                                   (onTarget.right() == wanted.right() ? Qt::RightEdge : Qt::Edges()) |
+                                   (onTarget.bottom() == wanted.bottom() ? Qt::BottomEdge : Qt::Edges());
+            keptFor(widget).due = DuePicture{.slider = slider,
+                                             .look = LookOf(painter),
+                                             .ratio = ratio,
+                                             .topLeft = topLeft,
+                                             .key = key,
+                                             .part = part,
+                                             .under = under,
+                                             .pixelsUnder = target.copy(onTarget),
+                                             .open = open};
+            if (!std::exchange(picturesDue_, true))
+                QCoreApplication::postEvent(const_cast<ProgramThreadStyle*>(this), new QEvent(PicturesDue),
+                                            Qt::LowEventPriority);
+            return false;
         }
         painter->save();
         painter->setCompositionMode(QPainter::CompositionMode_Source);
         painter->drawImage(topLeft, found->image);
         painter->restore();
         return true;
+    }
+
+    // The picture of the bar drawn over any pixels, if it covers every pixel
+    // of its part, or else over the pixels it was drawn over, if it stayed
+    // within them; a bar that did not is drawn directly from then on.
+    void makePicture(const QWidget* widget, Kept& kept)
+    {
+        const DuePicture due = std::move(*kept.due);
+        kept.due.reset();
+        const Drawing draw = [&](QPainter* on) {
+            QProxyStyle::drawComplexControl(CC_ScrollBar, &due.slider, on, widget);
+        };
+        const auto drawnOver = [&](QImage background) {
+            background.setDevicePixelRatio(due.ratio);
+            DrawLike(due.look, background, due.topLeft, draw);
+            return background;
+        };
+        QImage blank(due.pixelsUnder.size(), due.pixelsUnder.format());
+        blank.fill(Qt::black);
+        QImage image = drawnOver(blank);
+        blank.fill(Qt::white);
+        const bool overAnything = image == drawnOver(blank);
+        if (!overAnything) {
+            image = drawnOver(due.pixelsUnder);
+            if (!EdgeUntouched(image, due.pixelsUnder, due.pixelsUnder.rect(), due.open)) {
+                kept = Kept();
+                kept.verdict = Verdict::Refused;
+                return;
+            }
+        }
+        // The same picture twice is kept once.
+        Picture& other = kept.pictures[1 - kept.older];
+        if (image == other.image)
+            image = other.image;
+        kept.pictures[kept.older] =
+            Picture{due.key, due.part, overAnything, overAnything ? 0 : due.under, image};
+        kept.older = 1 - kept.older;
     }
 
     bool drawInBands(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -364,7 +428,9 @@ private:
                           [&](QPainter* on) { DrawInBands(on, tried->rect, ratio, direct); });
     }
 
+    static inline const QEvent::Type PicturesDue = QEvent::Type(QEvent::registerEventType());
     mutable QHash<const QWidget*, Kept> kept_;
+    mutable bool picturesDue_ = false;
 };
 
 }  // namespace

@@ -4,7 +4,10 @@
 // scroll bar takes 0.7 ms so, against a few microseconds for copying its
 // picture.
 // - A scroll bar is drawn once into a picture of its own, kept per scroll
-//   bar, and copied from there while nothing it is drawn from changes.
+//   bar, and copied from there while nothing it is drawn from changes. The
+//   picture is made once the program is idle: the drawing that found none
+//   goes directly onto its target, so that a window's first frame does not
+//   wait for it.
 // - A tab widget's frame, too large to keep a picture of, is drawn in bands
 //   of a few scan lines each, one after the other.
 // Either only where it gives the very pixels that drawing it directly gives:

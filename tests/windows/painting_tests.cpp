@@ -161,11 +161,13 @@ private slots:
                 for (auto& widget : widgets)
                     change(widget.get(), step);
             }
-            // Twice each: the second drawing is from what the first kept.
+            // Twice each: the second drawing is from what the first kept,
+            // once the program was idle.
             for (int again = 0; again < 2; ++again) {
                 const QImage drawn = Painted(widgets[0].get(), ratio, strip);
                 QVERIFY2(drawn == Painted(widgets[1].get(), ratio, strip),
                          qPrintable(QStringLiteral("step %1, drawing %2").arg(step).arg(again + 1)));
+                QCoreApplication::sendPostedEvents();
             }
         }
     }
@@ -191,6 +193,23 @@ private slots:
         QCOMPARE(counting_->tabFrames, 1);
     }
 
+    // A scroll bar drawn the first time is drawn once, directly: its picture
+    // is made when the program is idle, and drawn from after that.
+    void pictureIsMadeWhenIdle()
+    {
+        QScrollBar bar(Qt::Vertical);
+        bar.setRange(0, 400);
+        bar.resize(16, 300);
+        const qreal ratio = bar.devicePixelRatioF();
+        counting_->scrollBars = 0;
+        const QImage first = Painted(&bar, ratio, 0);
+        QCOMPARE(std::exchange(counting_->scrollBars, 0), 1);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(std::exchange(counting_->scrollBars, 0) >= 2);
+        QCOMPARE(Painted(&bar, ratio, 0), first);
+        QCOMPARE(counting_->scrollBars, 0);
+    }
+
     // What a hidden window painted ahead kept of a tall scroll bar is what
     // its first showing draws: the bar whole, not the slice a strip held.
     void paintedAheadShowsTallBarFromPicture()
@@ -199,6 +218,7 @@ private slots:
         form.resize(200, 400);
         form.buildNow();
         form.paintAhead();
+        QCoreApplication::sendPostedEvents();
         counting_->scrollBars = 0;
         Painted(&form, form.devicePixelRatioF(), 0);
         QCOMPARE(counting_->scrollBars, 0);

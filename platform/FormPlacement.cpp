@@ -54,6 +54,14 @@ void FormPlacement::askFrameAhead()
         AskFrameAhead(form_);
 }
 
+void FormPlacement::placeAhead()
+{
+    if (stage_ != Stage::NotShown || !dependsOnFrame() || !ProgramPlacesWindows() || form_->isVisible())
+        return;
+    if (const std::optional<QMargins> frame = FrameAnsweredYet(form_))
+        placeBy(*frame);
+}
+
 bool FormPlacement::dependsOnFrame() const
 {
     return outerSize_.isValid() || (!firstPosition_ && ProgramPlacesWindows());

@@ -49,6 +49,11 @@ public:
     // now for the frame to come, so that its answer is there by then.
     void askFrameAhead();
 
+    // Where the first showing depends on the frame and the window manager
+    // has told it already, gives the hidden window now the size and place
+    // that showing will give it, so that it is painted ahead at its size.
+    void placeAhead();
+
 signals:
     // The first showing has the place and size the program asked for, or
     // what the window system gave instead: from now on a change of either

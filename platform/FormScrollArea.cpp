@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/FormScrollArea.h"
 
+#include <QImage>
 #include <QScrollBar>
 #include <QShowEvent>
 
@@ -57,6 +58,17 @@ void FormScrollArea::windowSettled()
         return;
     firstScroll_ = FirstScroll::LastOne;
     scheduleFirstScroll();
+}
+
+void FormScrollArea::scrollAhead()
+{
+    if (firstScroll_ != FirstScroll::NotShown || !widget())
+        return;
+    // Rendered, a hidden window delivers the size events it has pending, and
+    // its view is laid out for the size the window has now.
+    QImage none(1, 1, QImage::Format_RGB32);
+    window()->render(&none, QPoint(), QRegion(0, 0, 1, 1));
+    scrollFocusIntoView();
 }
 
 void FormScrollArea::showEvent(QShowEvent* event)

@@ -8,10 +8,10 @@
 // extent shows once the window is large enough. The area takes no focus
 // itself: Enter must reach the focused button.
 //
-// The first time it is shown it scrolls the focused control of its window
-// just into view, as soon as its view has its size; measured from the
-// unscrolled content again each time that size changes, until its window has
-// its final size (windowSettled) or the user scrolls. After that nothing the
+// The first time it is shown (or painted ahead) it scrolls the focused
+// control of its window just into view, as soon as its view has its size;
+// measured from the unscrolled content again each time that size changes,
+// until its window has its final size (windowSettled) or the user scrolls. After that nothing the
 // user or the window manager does to the window is undone by a scroll.
 #pragma once
 
@@ -33,6 +33,11 @@ public:
     // The window's first showing has its final size: a later change of size
     // is the user's or the window manager's.
     void windowSettled();
+
+    // Before the first showing, scrolls as that showing will, at the size
+    // the window has now, so that the window is painted ahead as it will
+    // be shown; the showing measures again.
+    void scrollAhead();
 
 protected:
     void showEvent(QShowEvent* event) override;

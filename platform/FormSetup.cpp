@@ -14,6 +14,7 @@
 #include "platform/FormPlacement.h"
 #include "platform/FormScrollArea.h"
 #include "platform/MenuBarFocus.h"
+#include "platform/ModalForm.h"
 #include "platform/NoMaximise.h"
 #include "platform/TextBoxGlyphs.h"
 
@@ -96,8 +97,17 @@ void SetUpForm(QWidget* form)
     auto* placement = new FormPlacement(
         form, firstPosition.isValid() ? std::optional<QPoint>(firstPosition.toPoint()) : std::nullopt,
         outerSize);
-    if (auto* area = form->findChild<FormScrollArea*>())
+    auto* area = form->findChild<FormScrollArea*>();
+    if (area)
         QObject::connect(placement, &FormPlacement::settled, area, &FormScrollArea::windowSettled);
+    // Painted ahead, a window is painted at the size and scroll its first
+    // showing will give it, where they are known: placed first, then
+    // scrolled for that size.
+    if (auto* modal = qobject_cast<ModalForm*>(form)) {
+        QObject::connect(modal, &ModalForm::paintingAhead, placement, &FormPlacement::placeAhead);
+        if (area)
+            QObject::connect(modal, &ModalForm::paintingAhead, area, &FormScrollArea::scrollAhead);
+    }
     if (fixed)
         RefuseMaximise(form);
 

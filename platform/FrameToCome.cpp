@@ -111,6 +111,15 @@ void ReadAnswerLater(QWidget* window, xcb_window_t id)
     });
 }
 
+// The window manager counts the screen's pixels, Qt the program's own at
+// its scale, rounded as Qt rounds its frame margins.
+QMargins InProgramPixels(const QWidget* window, QMargins frame)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    const auto scaled = [ratio](int side) { return qRound(side / ratio); };
+    return QMargins(scaled(frame.left()), scaled(frame.top()), scaled(frame.right()), scaled(frame.bottom()));
+}
+
 // The window of a hidden widget, made as its first showing would make it.
 // winId would also make it a native widget, and with it every other child
 // of its owner.
@@ -172,12 +181,22 @@ std::optional<QMargins> FrameAsked(const QWidget* window)
     }
     if (!frame)
         return std::nullopt;
-    // The window manager counts the screen's pixels, Qt the program's own
-    // at its scale, rounded as Qt rounds its frame margins.
-    const qreal ratio = window->devicePixelRatioF();
-    const auto scaled = [ratio](int side) { return qRound(side / ratio); };
-    return QMargins(scaled(frame->left()), scaled(frame->top()), scaled(frame->right()),
-                    scaled(frame->bottom()));
+    return InProgramPixels(window, *frame);
+}
+
+std::optional<QMargins> FrameAnsweredYet(const QWidget* window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const auto asked = Questions().find(xcb_window_t(window->internalWinId()));
+    if (asked == Questions().end())
+        return std::nullopt;
+    if (!asked->answer)
+        asked->answer = Extents(connection, asked.key(), AtomsOf(connection).extents);
+    if (!asked->answer)
+        return std::nullopt;
+    return InProgramPixels(window, *asked->answer);
 }
 
 }  // namespace platform

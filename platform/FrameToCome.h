@@ -27,4 +27,8 @@ void AskFrameAhead(QWidget* window);
 // support it.
 std::optional<QMargins> FrameAsked(const QWidget* window);
 
+// The answer if the window manager has given it already, without waiting;
+// FrameAsked still gives it after.
+std::optional<QMargins> FrameAnsweredYet(const QWidget* window);
+
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "platform/ModalForm.h"
 
 namespace platform {
@@ -39,14 +41,17 @@ protected:
         if (event->type() != BuildEvent)
             return;
         dropDone();
-        if (!forms_.isEmpty()) {
-            ModalForm* form = forms_.constFirst();
-            if (!form->isBuilt()) {
-                form->buildNow();
-            } else {
-                form->paintAhead();
-                forms_.removeFirst();
-            }
+        // Every window is built before any is painted ahead: meanwhile the
+        // window manager answers the frame questions their building asked,
+        // and a window is painted ahead at the size it will be shown at.
+        const auto unbuilt =
+            std::find_if(forms_.cbegin(), forms_.cend(),
+                         [](const QPointer<ModalForm>& form) { return form && !form->isBuilt(); });
+        if (unbuilt != forms_.cend()) {
+            (*unbuilt)->buildNow();
+        } else if (!forms_.isEmpty()) {
+            forms_.constFirst()->paintAhead();
+            forms_.removeFirst();
         }
         next();
     }

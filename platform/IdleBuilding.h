@@ -3,12 +3,12 @@
 // to open one: when `trigger`, a window, shows (a menu opening) or the
 // pointer enters it (a button about to be clicked), each pass of the event
 // loop takes one step for the windows of the list, in its order: it builds
-// one or paints it ahead (ModalForm::paintAhead), skipping those already
-// shown, and then lets the loop go round again, so that input and painting
-// wait at most for one step. Nothing is built at start-up, so the first frame
-// and the memory of a program nobody has touched yet stay as they were; a
-// window the user opens before its turn is built then, by its showing, as
-// ever. All of it runs on the program's one thread, by events posted to
+// one, or once all are built paints one ahead (ModalForm::paintAhead),
+// skipping those already shown, and then lets the loop go round again, so
+// that input and painting wait at most for one step. Nothing is built at
+// start-up, so the first frame and the memory of a program nobody has
+// touched yet stay as they were; a window the user opens before its turn is
+// built then, by its showing, as ever. All of it runs on the program's one thread, by events posted to
 // Qt's own event loop: no timer and no queue of its own.
 #pragma once
 

@@ -64,6 +64,7 @@ void ModalForm::paintAhead()
     if (!built_ || shown_)
         return;
     ensurePolished();
+    emit paintingAhead();
     // In strips, into one small picture at the screen's scale: a picture of
     // the whole window, freed at once, would leave the allocator holding
     // memory of its size.

@@ -43,6 +43,12 @@ public:
     void paintAhead();
     bool wasShown() const { return shown_; }
 
+signals:
+    // About to be painted ahead: what its first showing sets before its
+    // first frame (its size, a scroll) may be set now.
+    void paintingAhead();
+
+public:
     // How long a closed window keeps its pixels (its backing store) before
     // it lets them go; a minute unless changed.
     static void keepPixelsFor(std::chrono::milliseconds time);

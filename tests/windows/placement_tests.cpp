@@ -206,6 +206,37 @@ private slots:
         });
     }
 
+    // A series window painted ahead under X11 is painted at the size and
+    // scroll its first showing gives it, once the window manager has told
+    // its frame: the showing neither resizes nor scrolls it again.
+    void paintedAheadAsItWillBeShown()
+    {
+        if (!UnderX11())
+            QSKIP("only an X11 window manager tells a frame before the window is mapped");
+        TForm6 ahead(Form1);
+        ahead.buildNow();
+        // The window manager's answer, 1 to 4 ms after the question.
+        QTest::qWait(200);
+        ahead.paintAhead();
+        auto* area = windowtesting::Child<platform::FormScrollArea>(&ahead, "ScrollArea");
+        const QSize sizeAhead = ahead.size();
+        const QPoint scrollAhead(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+        QVERIFY(scrollAhead.y() > 0);
+        ExposedSize exposed(&ahead);
+        windowtesting::WhileModal(
+            &ahead, [&] { ahead.exec(); },
+            [&] {
+                QVERIFY(windowtesting::WaitForActive(&ahead));
+                QCOMPARE(ahead.frameGeometry().size(), QSize(545, 387));
+                QCOMPARE(exposed.size, sizeAhead);
+                QCOMPARE(ahead.size(), sizeAhead);
+                QTest::qWait(100);
+                QCOMPARE(QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()),
+                         scrollAhead);
+                ahead.close();
+            });
+    }
+
     void leftMaximisedRestoresToTheEarlierSize()
     {
         QSize normal;

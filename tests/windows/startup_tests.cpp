@@ -171,9 +171,20 @@ private slots:
         using Passes = QList<QStringList>;
         QFETCH(Passes, passes);
         auto* list = windowtesting::Child<QMenu>(Form1, qPrintable(menu));
+        // How many windows were built as each was painted ahead.
+        QList<qsizetype> builtAtPainting;
+        QObject context;
+        for (QDialog* form : HiddenForms()) {
+            connect(qobject_cast<platform::ModalForm*>(form), &platform::ModalForm::paintingAhead, &context,
+                    [&] { builtAtPainting.append(BuiltForms().size()); });
+        }
         list->popup(Form1->mapToGlobal(QPoint(10, 10)));
         QCOMPARE(BuildPasses(), passes);
         list->hide();
+        // Every window of the menu is built before any is painted ahead.
+        QVERIFY(!builtAtPainting.isEmpty());
+        for (qsizetype built : builtAtPainting)
+            QCOMPARE(built, BuiltForms().size());
     }
 
     void eachWindowOpensBuilt_data() { AddWindowRows(); }

@@ -100,6 +100,14 @@ QHash<xcb_window_t, Question>& Questions()
     return questions;
 }
 
+// The question asked for `window` on this display, if one was.
+QHash<xcb_window_t, Question>::iterator QuestionOf(const QWidget* window)
+{
+    if (!Connection() || !window->testAttribute(Qt::WA_WState_Created))
+        return Questions().end();
+    return Questions().find(xcb_window_t(window->internalWinId()));
+}
+
 // Reads the answer in idle time, once the window manager has had time to
 // give it, so that the showing need not ask for it.
 void ReadAnswerLater(QWidget* window, xcb_window_t id)
@@ -161,12 +169,10 @@ void AskFrameAhead(QWidget* window)
 
 std::optional<QMargins> FrameAsked(const QWidget* window)
 {
-    xcb_connection_t* connection = Connection();
-    if (!connection || !window->testAttribute(Qt::WA_WState_Created))
-        return std::nullopt;
-    const auto asked = Questions().find(xcb_window_t(window->internalWinId()));
+    const auto asked = QuestionOf(window);
     if (asked == Questions().end())
         return std::nullopt;
+    xcb_connection_t* connection = Connection();
     const xcb_window_t id = asked.key();
     const Question question = *asked;
     Questions().erase(asked);
@@ -186,14 +192,13 @@ std::optional<QMargins> FrameAsked(const QWidget* window)
 
 std::optional<QMargins> FrameAnsweredYet(const QWidget* window)
 {
-    xcb_connection_t* connection = Connection();
-    if (!connection || !window->testAttribute(Qt::WA_WState_Created))
-        return std::nullopt;
-    const auto asked = Questions().find(xcb_window_t(window->internalWinId()));
+    const auto asked = QuestionOf(window);
     if (asked == Questions().end())
         return std::nullopt;
-    if (!asked->answer)
+    if (!asked->answer) {
+        xcb_connection_t* connection = Connection();
         asked->answer = Extents(connection, asked.key(), AtomsOf(connection).extents);
+    }
     if (!asked->answer)
         return std::nullopt;
     return InProgramPixels(window, *asked->answer);

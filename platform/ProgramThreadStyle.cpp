@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QProxyStyle>
@@ -228,10 +229,15 @@ private:
         if (event->type() != PicturesDue)
             return QProxyStyle::customEvent(event);
         picturesDue_ = false;
-        for (auto kept = kept_.begin(); kept != kept_.end(); ++kept) {
+        // The drawing goes through the base style, which may draw other
+        // controls through this style: the records are not walked meanwhile.
+        QList<const QWidget*> due;
+        for (auto kept = kept_.cbegin(); kept != kept_.cend(); ++kept) {
             if (kept->due)
-                makePicture(kept.key(), *kept);
+                due.append(kept.key());
         }
+        for (const QWidget* widget : due)
+            makePicture(widget);
     }
 
     // The part `part` of a scroll bar (in its own coordinates, with what it
@@ -356,10 +362,13 @@ private:
     // The picture of the bar drawn over any pixels, if it covers every pixel
     // of its part, or else over the pixels it was drawn over, if it stayed
     // within them; a bar that did not is drawn directly from then on.
-    void makePicture(const QWidget* widget, Kept& kept)
+    void makePicture(const QWidget* widget)
     {
-        const DuePicture due = std::move(*kept.due);
-        kept.due.reset();
+        const auto record = kept_.find(widget);
+        if (record == kept_.end() || !record->due)
+            return;
+        const DuePicture due = std::move(*record->due);
+        record->due.reset();
         const Drawing draw = [&](QPainter* on) {
             QProxyStyle::drawComplexControl(CC_ScrollBar, &due.slider, on, widget);
         };
@@ -373,13 +382,19 @@ private:
         QImage image = drawnOver(blank);
         blank.fill(Qt::white);
         const bool overAnything = image == drawnOver(blank);
-        if (!overAnything) {
+        const bool stayedWithin = overAnything || [&] {
             image = drawnOver(due.pixelsUnder);
-            if (!EdgeUntouched(image, due.pixelsUnder, due.pixelsUnder.rect(), due.open)) {
-                kept = Kept();
-                kept.verdict = Verdict::Refused;
-                return;
-            }
+            return EdgeUntouched(image, due.pixelsUnder, due.pixelsUnder.rect(), due.open);
+        }();
+        // Found again after the drawing, which may have recorded others.
+        const auto found = kept_.find(widget);
+        if (found == kept_.end())
+            return;
+        Kept& kept = *found;
+        if (!stayedWithin) {
+            kept = Kept();
+            kept.verdict = Verdict::Refused;
+            return;
         }
         // The same picture twice is kept once.
         Picture& other = kept.pictures[1 - kept.older];

@@ -11,8 +11,9 @@
 // The first time it is shown (or painted ahead) it scrolls the focused
 // control of its window just into view, as soon as its view has its size;
 // measured from the unscrolled content again each time that size changes,
-// until its window has its final size (windowSettled) or the user scrolls. After that nothing the
-// user or the window manager does to the window is undone by a scroll.
+// until its window has its final size (windowSettled) or the user scrolls.
+// After that nothing the user or the window manager does to the window is
+// undone by a scroll.
 #pragma once
 
 #include <QScrollArea>

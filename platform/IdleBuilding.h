@@ -8,8 +8,9 @@
 // that input and painting wait at most for one step. Nothing is built at
 // start-up, so the first frame and the memory of a program nobody has
 // touched yet stay as they were; a window the user opens before its turn is
-// built then, by its showing, as ever. All of it runs on the program's one thread, by events posted to
-// Qt's own event loop: no timer and no queue of its own.
+// built then, by its showing, as ever. All of it runs on the program's one
+// thread, by events posted to Qt's own event loop: no timer and no queue of
+// its own.
 #pragma once
 
 #include <QList>

@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/ModalForm.h"
 
 namespace platform {
@@ -72,10 +76,21 @@ private:
     void next()
     {
         dropDone();
-        if (forms_.isEmpty())
+        if (forms_.isEmpty()) {
+            ReturnFreedMemory();
             deleteLater();
-        else
+        } else
             QCoreApplication::postEvent(this, new QEvent(BuildEvent), Qt::LowEventPriority);
+    }
+
+    // Building and painting ahead leave freed memory among what the windows
+    // keep (a painted strip's pixels, a style's trial pictures), which the
+    // allocator holds on to: at scale 2, half a megabyte.
+    static void ReturnFreedMemory()
+    {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
     }
 
     static inline const QEvent::Type BuildEvent = QEvent::Type(QEvent::registerEventType());

@@ -149,6 +149,19 @@ bool ModalForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+// Whenever a modal window opens or closes, Qt tells every other window of
+// the program that it is blocked or free again, and each window tells each
+// of its controls: a hidden window's hundreds of labels, at every opening of
+// another window, before its first frame. A hidden window's controls let it
+// pass: Qt's own controls do nothing with it, and the window itself still
+// knows, from its native window, whether it is blocked.
+bool ModalForm::event(QEvent* event)
+{
+    if ((event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) && !isVisible())
+        return true;
+    return QDialog::event(event);
+}
+
 void ModalForm::changeEvent(QEvent* event)
 {
     // Some window managers (icewm) activate the owner when its modal window

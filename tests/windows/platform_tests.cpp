@@ -372,6 +372,39 @@ private slots:
             form.hide();
         }
     }
+
+    // A modal window opening or closing is passed on to the controls of the
+    // windows it blocks while they are shown, not to those of a hidden one.
+    void blockingReachesOnlyShownFormsControls()
+    {
+        struct BlockedControl : QWidget {
+            using QWidget::QWidget;
+            int told = 0;
+            bool event(QEvent* event) override
+            {
+                if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+                    ++told;
+                return QWidget::event(event);
+            }
+        };
+        platform::ModalForm hidden;
+        auto* inHidden = new BlockedControl(&hidden);
+        // A native window of its own, as a window painted ahead has: Qt tells
+        // every native window.
+        hidden.winId();
+        platform::ModalForm shown;
+        auto* inShown = new BlockedControl(&shown);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QDialog modal;
+        modal.setModal(true);
+        modal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&modal));
+        modal.hide();
+        QCoreApplication::processEvents();
+        QCOMPARE(inShown->told, 2);
+        QCOMPARE(inHidden->told, 0);
+    }
 };
 
 QTEST_MAIN(PlatformTests)

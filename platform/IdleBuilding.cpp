@@ -79,13 +79,14 @@ private:
         if (forms_.isEmpty()) {
             ReturnFreedMemory();
             deleteLater();
-        } else
+        } else {
             QCoreApplication::postEvent(this, new QEvent(BuildEvent), Qt::LowEventPriority);
+        }
     }
 
     // Building and painting ahead leave freed memory among what the windows
     // keep (a painted strip's pixels, a style's trial pictures), which the
-    // allocator holds on to: at scale 2, half a megabyte.
+    // allocator holds on to: at scale 2, a third of a megabyte.
     static void ReturnFreedMemory()
     {
 #ifdef __GLIBC__

@@ -461,7 +461,6 @@ private:
                           [&](QPainter* on) { DrawInBands(on, tried->rect, ratio, direct); });
     }
 
-    static inline const QEvent::Type PicturesDue = QEvent::Type(QEvent::registerEventType());
     bool drawsItemTextPlainly() const
     {
         if (!drawsItemTextPlainly_) {
@@ -472,6 +471,7 @@ private:
         return *drawsItemTextPlainly_;
     }
 
+    static inline const QEvent::Type PicturesDue = QEvent::Type(QEvent::registerEventType());
     mutable QHash<const QWidget*, Kept> kept_;
     mutable LaidOutText laidOutText_;
     mutable std::optional<bool> drawsItemTextPlainly_;

@@ -7,7 +7,11 @@
 # session with a window manager, at scale 1 and at QT_SCALE_FACTOR=2; from
 # the X key event to the first frame of the window painted with its content,
 # read back from the X server (bench/opening_watch.cpp), and the memory of
-# the process after every window has been opened once. Medians of the rounds.
+# the process after every window has been opened once. Medians of the rounds,
+# and of the part of each opening after the window manager has mapped the
+# window: before it, the window manager's work on the window, which holds the
+# X server for milliseconds, is the same for both programs and most of the
+# time of either.
 #   opening-under-x.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -49,7 +53,11 @@ export LATER=2
     done' _ "$build" "$rounds" "${telwik[@]}" "${bare[@]}" "${dialogs[@]}" |
 awk -v order="${names[*]}" -v rounds="$rounds" "$(<"$here/median.awk")"'
     $3 == "memory" { rss[$1 " " $2] = rss[$1 " " $2] " " $4; private[$1 " " $2] = private[$1 " " $2] " " $5; runs[$1 " " $2]++; next }
-    $5 > 0 { ms[$1 " " $2 " " $3 " " $4] = ms[$1 " " $2 " " $3 " " $4] " " $5; count[$1 " " $2 " " $3 " " $4]++ }
+    $5 > 0 {
+        key = $1 " " $2 " " $3 " " $4
+        ms[key] = ms[key] " " $5; count[key]++
+        if ($6 != "") after[key] = after[key] " " ($5 - $6)
+    }
     END {
         n = split(order, windows, " ")
         # A run that failed has said why on standard error; no figure then.
@@ -72,6 +80,15 @@ awk -v order="${names[*]}" -v rounds="$rounds" "$(<"$here/median.awk")"'
                     kind = k == 1 ? "first" : "later"
                     t = median(ms["telwik " scale " " kind " " windows[w]]); b = median(ms["bare " scale " " kind " " windows[w]])
                     line = line sprintf("  %s %5.1f / %5.1f: %.2fx", kind, t, b, t / b)
+                }
+                print line
+            }
+            printf "  of which from the window mapped to its frame:\n"
+            for (w = 1; w <= n; w++) {
+                line = sprintf("  %-13s", windows[w])
+                for (k = 1; k <= 2; k++) {
+                    kind = k == 1 ? "first" : "later"
+                    line = line sprintf("  %s %5.1f / %5.1f       ", kind, median(after["telwik " scale " " kind " " windows[w]]), median(after["bare " scale " " kind " " windows[w]]))
                 }
                 print line
             }

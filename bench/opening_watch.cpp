@@ -6,10 +6,13 @@
 // times more each; each opening is closed again by the close box's message
 // (WM_DELETE_WINDOW). Between the first and the later openings the memory of
 // the process is read. Prints
-//   first NAME MILLISECONDS
-//   later NAME MILLISECONDS        (LATER lines for each window)
+//   first NAME MILLISECONDS MAPPED
+//   later NAME MILLISECONDS MAPPED (LATER lines for each window)
 //   memory RSS_KB PRIVATE_KB
-// and ends the program.
+// and ends the program. MAPPED is the time from the key to the window first
+// read as mapped: what the program did before it asked to map the window,
+// then the window manager's work on it (openbox holds the whole server
+// meanwhile). What follows is the program painting its first frame.
 //   opening_watch MAIN_TITLE LATER WINDOW... -- PROGRAM [ARGUMENTS...]
 // A WINDOW is "NAME|KEYS|TITLE": KEYS are the key presses that open it,
 // apart by spaces, each a key with optional "alt+" ("alt+p t"); the last
@@ -316,9 +319,14 @@ long PrivateKilobytes(pid_t pid)
     std::exit(1);
 }
 
-// Opens `window` by its keys and returns the milliseconds from the last key
-// to its painted frame; closes it again.
-double Open(Display& display, const Window& window, pid_t pid)
+struct Opening {
+    double painted;  // milliseconds from the last key
+    double mapped;
+};
+
+// Opens `window` by its keys and times it from the last key; closes it
+// again.
+Opening Open(Display& display, const Window& window, pid_t pid)
 {
     const std::vector<uint32_t> before = display.screen();
     for (std::size_t i = 0; i + 1 < window.keys.size(); ++i) {
@@ -334,17 +342,22 @@ double Open(Display& display, const Window& window, pid_t pid)
     const auto start = Clock::now();
     display.press(window.keys.back());
     const auto deadline = start + 10s;
-    double milliseconds = -1;
+    const auto since = [start] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    Opening opening{-1, -1};
     while (Clock::now() < deadline) {
         if (!shown)
             shown = display.find(window.title, known);
-        if (shown && Painted(display, shown, before, menuOpen)) {
-            milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (shown && opening.mapped < 0 && display.viewable(shown))
+            opening.mapped = since();
+        if (opening.mapped >= 0 && Painted(display, shown, before, menuOpen)) {
+            opening.painted = since();
             break;
         }
         std::this_thread::sleep_for(200us);
     }
-    if (milliseconds < 0)
+    if (opening.painted < 0)
         Fail(pid, "no painted window", window.title);
     // Let the window settle as a user looking at it would, then close it.
     std::this_thread::sleep_for(100ms);
@@ -355,7 +368,12 @@ double Open(Display& display, const Window& window, pid_t pid)
         std::this_thread::sleep_for(1ms);
     }
     std::this_thread::sleep_for(150ms);  // the main window has the focus again
-    return milliseconds;
+    return opening;
+}
+
+void Print(const char* kind, const Window& window, const Opening& opening)
+{
+    std::printf("%s %s %.2f %.2f\n", kind, window.name.c_str(), opening.painted, opening.mapped);
 }
 
 }  // namespace
@@ -402,12 +420,12 @@ int main(int argc, char** argv)
     std::this_thread::sleep_for(1s);
 
     for (const Window& window : windows)
-        std::printf("first %s %.2f\n", window.name.c_str(), Open(display, window, pid));
+        Print("first", window, Open(display, window, pid));
     std::this_thread::sleep_for(300ms);
     std::printf("memory %ld %ld\n", StatusKilobytes(pid, "VmRSS:"), PrivateKilobytes(pid));
     for (int round = 0; round < later; ++round) {
         for (const Window& window : windows)
-            std::printf("later %s %.2f\n", window.name.c_str(), Open(display, window, pid));
+            Print("later", window, Open(display, window, pid));
     }
     std::fflush(stdout);
     kill(pid, SIGTERM);

@@ -85,12 +85,11 @@ awk -v order="${names[*]}" -v rounds="$rounds" "$(<"$here/median.awk")"'
             }
             printf "  of which from the window mapped to its frame:\n"
             for (w = 1; w <= n; w++) {
-                line = sprintf("  %-13s", windows[w])
-                for (k = 1; k <= 2; k++) {
-                    kind = k == 1 ? "first" : "later"
-                    line = line sprintf("  %s %5.1f / %5.1f       ", kind, median(after["telwik " scale " " kind " " windows[w]]), median(after["bare " scale " " kind " " windows[w]]))
-                }
-                print line
+                # Under the figures above, without their ratios.
+                tk = "telwik " scale " "; bk = "bare " scale " "
+                printf "  %-13s  first %5.1f / %5.1f         later %5.1f / %5.1f\n", windows[w],
+                    median(after[tk "first " windows[w]]), median(after[bk "first " windows[w]]),
+                    median(after[tk "later " windows[w]]), median(after[bk "later " windows[w]])
             }
         }
         for (scale = 1; scale <= 2; scale++) {

@@ -9,9 +9,9 @@
 # read back from the X server (bench/opening_watch.cpp), and the memory of
 # the process after every window has been opened once. Medians of the rounds,
 # and of the part of each opening after the window manager has mapped the
-# window: before it, the window manager's work on the window, which holds the
-# X server for milliseconds, is the same for both programs and most of the
-# time of either.
+# window: before it, the window manager's work on the window (openbox holds
+# the X server for milliseconds meanwhile) is the same for both programs and
+# most of the time of either.
 #   opening-under-x.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

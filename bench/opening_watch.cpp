@@ -12,7 +12,8 @@
 // and ends the program. MAPPED is the time from the key to the window first
 // read as mapped: what the program did before it asked to map the window,
 // then the window manager's work on it (openbox holds the whole server
-// meanwhile). What follows is the program painting its first frame.
+// meanwhile). What follows is the program painting its first frame, and
+// the watcher reading it back.
 //   opening_watch MAIN_TITLE LATER WINDOW... -- PROGRAM [ARGUMENTS...]
 // A WINDOW is "NAME|KEYS|TITLE": KEYS are the key presses that open it,
 // apart by spaces, each a key with optional "alt+" ("alt+p t"); the last

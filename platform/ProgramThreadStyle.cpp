@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -180,6 +181,74 @@ std::pair<int, int> PaintableRows(const QPainter* painter)
     return {int(std::floor(rows->top())), int(std::ceil(rows->bottom()))};
 }
 
+// A band of a drawing in a picture of its own, in device pixels (a ratio of
+// 1), and where it goes, in the painter's coordinates.
+struct BandPicture {
+    QImage image;  // null where the drawing reaches the sides of its area
+    QPoint corner;
+};
+
+// Copies `band` at its place. In device pixels: a picture drawn at the
+// screen's scale goes through Qt's scaling of pictures, pixel by pixel,
+// where one drawn unscaled is copied row by row.
+void DrawBand(QPainter* painter, const BandPicture& band, int top, qreal ratio)
+{
+    painter->save();
+    painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
+    painter->drawImage(QPointF(band.corner.x(), top) * ratio, band.image);
+    painter->restore();
+}
+
+// The columns of `picture` that are opaque, as a picture without alpha and
+// where it goes, where its rows are all alike and all else in them is
+// clear: copying it is copying memory, where blending the picture looks at
+// every pixel. Nothing where the picture is otherwise, or the columns do not
+// begin and end on whole pixels of the painter's.
+std::optional<BandPicture> OpaqueColumns(const QImage& picture, QPoint corner, qreal ratio)
+{
+    const auto* top = reinterpret_cast<const QRgb*>(picture.constScanLine(0));
+    const std::size_t rowBytes = std::size_t(picture.width()) * sizeof(QRgb);
+    for (int y = 1; y < picture.height(); ++y) {
+        if (std::memcmp(picture.constScanLine(y), top, rowBytes) != 0)
+            return std::nullopt;
+    }
+    const int width = picture.width();
+    int first = 0;
+    while (first < width && qAlpha(top[first]) == 0)
+        ++first;
+    int end = first;
+    while (end < width && qAlpha(top[end]) == 255)
+        ++end;
+    for (int x = end; x < width; ++x) {
+        if (qAlpha(top[x]) != 0)
+            return std::nullopt;
+    }
+    const int whole = int(ratio);
+    if (end == first || first % whole != 0 || end % whole != 0)
+        return std::nullopt;
+    return BandPicture{
+        picture.copy(first, 0, end - first, picture.height()).convertToFormat(QImage::Format_RGB32),
+        corner + QPoint(first / whole, 0)};
+}
+
+// `area` of a drawing, in the coordinates of `painter`, in a picture of its
+// own.
+BandPicture PictureOfBand(const QPainter* painter, QRect area, qreal ratio, const Drawing& draw)
+{
+    QImage picture(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    DrawLike(LookOf(painter), picture, area.topLeft(), draw);
+    const int right = picture.width() - 1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        if (qAlpha(row[0]) != 0 || qAlpha(row[right]) != 0)
+            return {QImage(), area.topLeft()};
+    }
+    picture.setDevicePixelRatio(1);
+    return OpaqueColumns(picture, area.topLeft(), ratio).value_or(BandPicture{picture, area.topLeft()});
+}
+
 void DrawInBands(QPainter* painter, QRect rect, qreal ratio, const Drawing& draw)
 {
     // The bands go on beyond the control, so that whatever it draws outside
@@ -190,11 +259,26 @@ void DrawInBands(QPainter* painter, QRect rect, qreal ratio, const Drawing& draw
     // control is painted again (a tab bar on the frame when its window is
     // activated), only the bands of that part.
     const auto [firstPaintable, lastPaintable] = PaintableRows(painter);
+    // Every row between the control's top and bottom edges is drawn alike
+    // (drawInBands tries that once): each band between the first and the
+    // last two is copied from a picture of one, drawn once, where drawing
+    // it would lay the whole control out again and clip it to the band.
+    const int lastTwo = rect.top() + ((rect.height() - 1) / lines - 1) * lines;
+    const QRect between(rect.left() - PictureMargin, 0, rect.width() + 2 * PictureMargin, lines);
+    std::optional<BandPicture> repeated;
     for (int top = rect.top(); top <= rect.bottom(); top += lines) {
         const int first = top == rect.top() ? top - beyond : top;
         const int last = top + lines > rect.bottom() ? top + beyond : top + lines - 1;
         if (last < firstPaintable || first > lastPaintable)
             continue;
+        if (top != rect.top() && top < lastTwo) {
+            if (!repeated)
+                repeated = PictureOfBand(painter, between.translated(0, top), ratio, draw);
+            if (!repeated->image.isNull()) {
+                DrawBand(painter, *repeated, top, ratio);
+                continue;
+            }
+        }
         painter->save();
         painter->setClipRect(QRect(QPoint(rect.left() - beyond, first), QPoint(rect.right() + beyond, last)),
                              Qt::IntersectClip);
@@ -441,10 +525,11 @@ private:
     }
 
     // Whether the frame drawn in bands is the frame drawn directly. It is
-    // tried on a stretch of it three bands high, its corners and two joins
-    // between bands included: every row between is drawn alike, and the
-    // whole frame, drawn four times over, cost a large window's first
-    // painting some milliseconds.
+    // tried on a stretch of it four bands and a row high, its corners, the
+    // joins of its five bands and two bands copied from one picture
+    // included: every row between is drawn alike, and the whole frame,
+    // drawn four times over, cost a large window's first painting some
+    // milliseconds.
     bool bandsExact(PrimitiveElement element, const QStyleOption* option, qreal ratio,
                     const QPainter* painter, const QWidget* widget) const
     {
@@ -453,7 +538,7 @@ private:
         if (frame) {
             sample = *frame;
             const int lines = std::max(1, int(BandScanLines / ratio));
-            sample.rect.setHeight(std::min(frame->rect.height(), 3 * lines + 1));
+            sample.rect.setHeight(std::min(frame->rect.height(), 4 * lines + 1));
         }
         const QStyleOption* tried = frame ? &sample : option;
         const Drawing direct = [&](QPainter* on) { QProxyStyle::drawPrimitive(element, tried, on, widget); };

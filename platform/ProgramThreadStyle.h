@@ -9,7 +9,8 @@
 //   goes directly onto its target, so that a window's first frame does not
 //   wait for it.
 // - A tab widget's frame, too large to keep a picture of, is drawn in bands
-//   of a few scan lines each, one after the other.
+//   of a few scan lines each, one after the other; the bands between its
+//   top and bottom edges, alike, are copied from a picture of one of them.
 // Either only where it gives the very pixels that drawing it directly gives:
 // that is tried once for each widget, on two backgrounds, and where it does
 // not hold (a style that clips by itself, blends over its own drawing or

@@ -172,8 +172,10 @@ private slots:
         }
     }
 
-    // A part of a tab widget painted again (its tab bar, as its window is
-    // activated) draws the bands of its frame that part lies in, not all.
+    // A tab widget's frame is drawn in bands, those between its first and
+    // its last two copied from a picture of one. A part of it painted again
+    // (its tab bar, as its window is activated) draws the bands of its frame
+    // that part lies in, not all.
     void partPaintedAgainDrawsItsBandsOnly()
     {
         QTabWidget tabs;
@@ -185,8 +187,8 @@ private slots:
         const qreal ratio = tabs.devicePixelRatioF();
         counting_->tabFrames = 0;
         Painted(&tabs, ratio, 0);
-        const int bands = std::exchange(counting_->tabFrames, 0);
-        QVERIFY2(bands > 5, qPrintable(QString::number(bands)));
+        // The first band, the picture of those between, the last two.
+        QCOMPARE(std::exchange(counting_->tabFrames, 0), 4);
         QImage part(QSize(300, 24) * ratio, QImage::Format_RGB32);
         part.setDevicePixelRatio(ratio);
         tabs.render(&part, QPoint(), QRegion(0, 0, 300, 24));

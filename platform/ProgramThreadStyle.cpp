@@ -181,29 +181,19 @@ std::pair<int, int> PaintableRows(const QPainter* painter)
     return {int(std::floor(rows->top())), int(std::ceil(rows->bottom()))};
 }
 
-// A band of a drawing in a picture of its own, in device pixels (a ratio of
-// 1), and where it goes, in the painter's coordinates.
+// A band of a drawing in a picture of its own, and where it goes, in the
+// painter's coordinates.
 struct BandPicture {
     QImage image;  // null where the drawing reaches the sides of its area
     QPoint corner;
 };
 
-// Copies `band` at its place. In device pixels: a picture drawn at the
-// screen's scale goes through Qt's scaling of pictures, pixel by pixel,
-// where one drawn unscaled is copied row by row.
-void DrawBand(QPainter* painter, const BandPicture& band, int top, qreal ratio)
-{
-    painter->save();
-    painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
-    painter->drawImage(QPointF(band.corner.x(), top) * ratio, band.image);
-    painter->restore();
-}
-
 // The columns of `picture` that are opaque, as a picture without alpha and
 // where it goes, where its rows are all alike and all else in them is
-// clear: copying it is copying memory, where blending the picture looks at
-// every pixel. Nothing where the picture is otherwise, or the columns do not
-// begin and end on whole pixels of the painter's.
+// clear: at scale 1 copying it is copying memory, where blending the
+// picture looks at every pixel (at scale 2 Qt's copying of a picture does
+// either way). Nothing where the picture is otherwise, or the columns do
+// not begin and end on whole pixels of the painter's.
 std::optional<BandPicture> OpaqueColumns(const QImage& picture, QPoint corner, qreal ratio)
 {
     const auto* top = reinterpret_cast<const QRgb*>(picture.constScanLine(0));
@@ -226,9 +216,10 @@ std::optional<BandPicture> OpaqueColumns(const QImage& picture, QPoint corner, q
     const int whole = int(ratio);
     if (end == first || first % whole != 0 || end % whole != 0)
         return std::nullopt;
-    return BandPicture{
-        picture.copy(first, 0, end - first, picture.height()).convertToFormat(QImage::Format_RGB32),
-        corner + QPoint(first / whole, 0)};
+    QImage columns =
+        picture.copy(first, 0, end - first, picture.height()).convertToFormat(QImage::Format_RGB32);
+    columns.setDevicePixelRatio(ratio);
+    return BandPicture{columns, corner + QPoint(first / whole, 0)};
 }
 
 // `area` of a drawing, in the coordinates of `painter`, in a picture of its
@@ -245,7 +236,6 @@ BandPicture PictureOfBand(const QPainter* painter, QRect area, qreal ratio, cons
         if (qAlpha(row[0]) != 0 || qAlpha(row[right]) != 0)
             return {QImage(), area.topLeft()};
     }
-    picture.setDevicePixelRatio(1);
     return OpaqueColumns(picture, area.topLeft(), ratio).value_or(BandPicture{picture, area.topLeft()});
 }
 
@@ -275,7 +265,7 @@ void DrawInBands(QPainter* painter, QRect rect, qreal ratio, const Drawing& draw
             if (!repeated)
                 repeated = PictureOfBand(painter, between.translated(0, top), ratio, draw);
             if (!repeated->image.isNull()) {
-                DrawBand(painter, *repeated, top, ratio);
+                painter->drawImage(QPoint(repeated->corner.x(), top), repeated->image);
                 continue;
             }
         }

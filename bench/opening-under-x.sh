@@ -11,7 +11,10 @@
 # and of the part of each opening after the window manager has mapped the
 # window: before it, the window manager's work on the window (openbox holds
 # the X server for milliseconds meanwhile) is the same for both programs and
-# most of the time of either.
+# most of the time of either. Each ratio comes with the range the spread of
+# its openings leaves it (bench/median.awk), and the ratios are sorted into
+# those within 1.25x, those above it by more than that spread, and those
+# above it by less, which more rounds may yet tell apart.
 #   opening-under-x.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -72,17 +75,28 @@ awk -v order="${names[*]}" -v rounds="$rounds" "$(<"$here/median.awk")"'
                     exit 1
                 }
             }
+        aim = 1.25
         for (scale = 1; scale <= 2; scale++) {
-            printf "window openings under X, scale %d (telwik / bare dialog, ms):\n", scale
+            printf "window openings under X, scale %d (telwik / bare dialog, ms; the ratio, and its range over the spread of the openings):\n", scale
+            within = above = undecided = ""
             for (w = 1; w <= n; w++) {
                 line = sprintf("  %-13s", windows[w])
                 for (k = 1; k <= 2; k++) {
                     kind = k == 1 ? "first" : "later"
-                    t = median(ms["telwik " scale " " kind " " windows[w]]); b = median(ms["bare " scale " " kind " " windows[w]])
-                    line = line sprintf("  %s %5.1f / %5.1f: %.2fx", kind, t, b, t / b)
+                    tk = ms["telwik " scale " " kind " " windows[w]]; bk = ms["bare " scale " " kind " " windows[w]]
+                    t = median(tk); b = median(bk)
+                    split(ratio_range(tk, bk), range, " ")
+                    line = line sprintf("  %s %5.1f / %5.1f: %.2fx (%.2f-%.2f)", kind, t, b, t / b, range[1], range[2])
+                    cell = " " windows[w] " " kind
+                    if (t / b <= aim) within = within cell
+                    else if (range[1] > aim) above = above cell
+                    else undecided = undecided cell
                 }
                 print line
             }
+            printf "  within %.2fx:%s\n", aim, within == "" ? " none" : within
+            printf "  above it beyond the spread:%s\n", above == "" ? " none" : above
+            printf "  above it within the spread:%s\n", undecided == "" ? " none" : undecided
             printf "  of which from the window mapped to its frame:\n"
             for (w = 1; w <= n; w++) {
                 # Under the figures above, without their ratios.

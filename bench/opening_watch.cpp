@@ -78,10 +78,18 @@ public:
     }
     ~Display() { xcb_disconnect(x_); }
 
-    std::string title(xcb_window_t window) const
+    std::string title(xcb_window_t window) const { return titleOf(askTitle(window)); }
+
+    // A title asked for, to be read later: questions sent together are
+    // answered in one round trip.
+    xcb_get_property_cookie_t askTitle(xcb_window_t window) const
     {
-        auto reply =
-            Own(xcb_get_property_reply(x_, xcb_get_property(x_, 0, window, name_, utf8_, 0, 256), nullptr));
+        return xcb_get_property(x_, 0, window, name_, utf8_, 0, 256);
+    }
+
+    std::string titleOf(xcb_get_property_cookie_t asked) const
+    {
+        auto reply = Own(xcb_get_property_reply(x_, asked, nullptr));
         if (!reply || xcb_get_property_value_length(reply.get()) <= 0)
             return {};
         return {static_cast<const char*>(xcb_get_property_value(reply.get())),
@@ -102,17 +110,27 @@ public:
     // children in `known`.
     xcb_window_t find(const std::string& wanted, const std::set<xcb_window_t>& known = {}) const
     {
+        std::vector<xcb_window_t> candidates;
         for (xcb_window_t top : children(root_)) {
             if (known.count(top))
                 continue;
-            if (title(top) == wanted)
-                return top;
-            for (xcb_window_t inner : children(top)) {
-                if (title(inner) == wanted)
-                    return inner;
-            }
+            candidates.push_back(top);
+            for (xcb_window_t inner : children(top))
+                candidates.push_back(inner);
         }
-        return XCB_WINDOW_NONE;
+        // An openbox frame holds dozens of windows: their titles asked for
+        // one by one took milliseconds, and a window that existed before the
+        // key, found only once framed, was found that much later than a new
+        // one.
+        std::vector<xcb_get_property_cookie_t> titles;
+        for (xcb_window_t candidate : candidates)
+            titles.push_back(askTitle(candidate));
+        xcb_window_t found = XCB_WINDOW_NONE;
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            if (titleOf(titles[i]) == wanted && !found)
+                found = candidates[i];
+        }
+        return found;
     }
 
     bool viewable(xcb_window_t window) const

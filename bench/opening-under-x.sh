@@ -14,7 +14,8 @@
 # most of the time of either. Each ratio comes with the range the spread of
 # its openings leaves it (bench/median.awk), and the ratios are sorted into
 # those within 1.25x, those above it by more than that spread, and those
-# above it by less, which more rounds may yet tell apart.
+# above it by less or from fewer than five openings, which more rounds may
+# yet tell apart.
 #   opening-under-x.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -87,16 +88,19 @@ awk -v order="${names[*]}" -v rounds="$rounds" "$(<"$here/median.awk")"'
                     t = median(tk); b = median(bk)
                     split(ratio_range(tk, bk), range, " ")
                     line = line sprintf("  %s %5.1f / %5.1f: %.2fx (%.2f-%.2f)", kind, t, b, t / b, range[1], range[2])
-                    cell = " " windows[w] " " kind
-                    if (t / b <= aim) within = within cell
-                    else if (range[1] > aim) above = above cell
-                    else undecided = undecided cell
+                    # Sorted by the ratio as printed, so that a 1.25x is within;
+                    # a range drawn from fewer than five openings says nothing.
+                    cell = windows[w] " " kind
+                    few = count["telwik " scale " " kind " " windows[w]] < 5 || count["bare " scale " " kind " " windows[w]] < 5
+                    if (sprintf("%.2f", t / b) + 0 <= aim) within = within (within == "" ? "" : ", ") cell
+                    else if (!few && sprintf("%.2f", range[1]) + 0 > aim) above = above (above == "" ? "" : ", ") cell
+                    else undecided = undecided (undecided == "" ? "" : ", ") cell
                 }
                 print line
             }
-            printf "  within %.2fx:%s\n", aim, within == "" ? " none" : within
-            printf "  above it beyond the spread:%s\n", above == "" ? " none" : above
-            printf "  above it within the spread:%s\n", undecided == "" ? " none" : undecided
+            printf "  within %.2fx: %s\n", aim, within == "" ? "none" : within
+            printf "  above it beyond the spread: %s\n", above == "" ? "none" : above
+            printf "  above it within the spread: %s\n", undecided == "" ? "none" : undecided
             printf "  of which from the window mapped to its frame:\n"
             for (w = 1; w <= n; w++) {
                 # Under the figures above, without their ratios.

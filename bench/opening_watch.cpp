@@ -78,8 +78,6 @@ public:
     }
     ~Display() { xcb_disconnect(x_); }
 
-    std::string title(xcb_window_t window) const { return titleOf(askTitle(window)); }
-
     // A title asked for, to be read later: questions sent together are
     // answered in one round trip.
     xcb_get_property_cookie_t askTitle(xcb_window_t window) const

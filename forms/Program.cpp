@@ -65,7 +65,8 @@ void BuildForms()
 void BuildFormsAhead()
 {
     // A menu's windows while it is open, in its order; the band-code window
-    // while the pointer is over the OK button that opens it.
+    // while the pointer is over the OK button that opens it (and, for its
+    // pixels, while the focus is on that button).
     auto* files = Form1->findChild<QMenu*>(QStringLiteral("Pilk1"));
     auto* help = Form1->findChild<QMenu*>(QStringLiteral("Pomoc2"));
     auto* ok = Form1->findChild<QPushButton*>(QStringLiteral("Button1"));

@@ -3,10 +3,12 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -21,67 +23,136 @@ class IdleBuilder : public QObject {
 public:
     IdleBuilder(QWidget* trigger, const QList<ModalForm*>& forms) : QObject(trigger)
     {
-        for (ModalForm* form : forms)
+        for (ModalForm* form : forms) {
             forms_.append(form);
+            unbuilt_.append(form);
+        }
         trigger->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // A menu shows as a window of its own; a button shows with its window,
-        // which says nothing of the user.
-        const bool opens = event->type() == QEvent::Show && static_cast<QWidget*>(watched)->isWindow();
-        if (!started_ && (opens || event->type() == QEvent::Enter)) {
-            started_ = true;
-            watched->removeEventFilter(this);
-            next();
+        const Step step = StepOf(static_cast<QWidget*>(watched), event);
+        if (!step.reason)
+            return false;
+        const bool wasAwaiting = reasons_ != 0;
+        reasons_ = step.towards ? reasons_ | step.reason : reasons_ & ~step.reason;
+        if (wasAwaiting != (reasons_ != 0)) {
+            for (ModalForm* form : forms_) {
+                if (form)
+                    form->setAwaited(!wasAwaiting);
+            }
+            // Let go in a later pass: a menu closes before the window
+            // chosen from it opens.
+            letGoDue_ = wasAwaiting;
         }
+        // The focus on a button says less than the pointer over it: it is
+        // there from the start, and building ahead waits for the user.
+        if (step.towards && step.reason != Focused)
+            started_ = true;
+        post();
         return false;
     }
 
     void customEvent(QEvent* event) override
     {
-        if (event->type() != BuildEvent)
+        if (event->type() != StepEvent)
             return;
+        posted_ = false;
+        if (takeStep())
+            post();
+    }
+
+private:
+    // Why the user may be a step away from opening the windows.
+    enum Reason { Shown = 1, PointerOver = 2, Focused = 4 };
+    struct Step {
+        int reason = 0;
+        bool towards = false;
+    };
+
+    // A menu counts while shown, as a window of its own: a pointer that
+    // entered it hears no leaving once it hides. A button shows with its
+    // window, which says nothing of the user; it counts while the pointer is
+    // over it or the focus on it. The focus stays on it while another window,
+    // a menu or the menu bar has the keyboard: it is back as soon as the
+    // user is.
+    static Step StepOf(const QWidget* trigger, const QEvent* event)
+    {
+        const QEvent::Type type = event->type();
+        if (trigger->isWindow())
+            return {type == QEvent::Show || type == QEvent::Hide ? Shown : 0, type == QEvent::Show};
+        if (type == QEvent::Enter || type == QEvent::Leave)
+            return {PointerOver, type == QEvent::Enter};
+        if (type == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                reason == Qt::MenuBarFocusReason)
+                return {};
+        }
+        if (type == QEvent::FocusIn || type == QEvent::FocusOut)
+            return {Focused, type == QEvent::FocusIn};
+        return {};
+    }
+
+    // One step a pass: letting the windows' pixels go, or getting one
+    // window's back, or building one, or painting one ahead; false once
+    // there is nothing left to do.
+    bool takeStep()
+    {
+        if (std::exchange(letGoDue_, false)) {
+            for (ModalForm* form : forms_) {
+                if (form)
+                    form->letPixelsGo();
+            }
+            return true;
+        }
+        for (ModalForm* form : forms_) {
+            if (form && form->getPixelsBack())
+                return true;
+        }
+        return started_ && buildStep();
+    }
+
+    bool buildStep()
+    {
         dropDone();
+        if (unbuilt_.isEmpty()) {
+            if (!std::exchange(built_, true))
+                ReturnFreedMemory();
+            return false;
+        }
         // Every window is built before any is painted ahead: meanwhile the
         // window manager answers the frame questions their building asked,
         // and a window is painted ahead at the size it will be shown at.
         const auto unbuilt =
-            std::find_if(forms_.cbegin(), forms_.cend(),
+            std::find_if(unbuilt_.cbegin(), unbuilt_.cend(),
                          [](const QPointer<ModalForm>& form) { return form && !form->isBuilt(); });
-        if (unbuilt != forms_.cend()) {
+        if (unbuilt != unbuilt_.cend()) {
             (*unbuilt)->buildNow();
-        } else if (!forms_.isEmpty()) {
-            forms_.constFirst()->paintAhead();
-            forms_.removeFirst();
+        } else {
+            unbuilt_.constFirst()->paintAhead();
+            unbuilt_.removeFirst();
         }
-        next();
+        return true;
     }
 
-private:
     // A window is done once built and painted ahead, or once shown: its
     // showing did both.
     void dropDone()
     {
-        while (!forms_.isEmpty() && (!forms_.constFirst() || forms_.constFirst()->wasShown()))
-            forms_.removeFirst();
+        while (!unbuilt_.isEmpty() && (!unbuilt_.constFirst() || unbuilt_.constFirst()->wasShown()))
+            unbuilt_.removeFirst();
     }
 
     // Events posted while the loop delivers posted events wait for its next
-    // pass, after the window system's events: one step a pass, building a
-    // window or painting it ahead. Low priority lets every other posted
-    // event of the pass go first.
-    void next()
+    // pass, after the window system's events. Low priority lets every other
+    // posted event of the pass go first.
+    void post()
     {
-        dropDone();
-        if (forms_.isEmpty()) {
-            ReturnFreedMemory();
-            deleteLater();
-        } else {
-            QCoreApplication::postEvent(this, new QEvent(BuildEvent), Qt::LowEventPriority);
-        }
+        if (!std::exchange(posted_, true))
+            QCoreApplication::postEvent(this, new QEvent(StepEvent), Qt::LowEventPriority);
     }
 
     // Building and painting ahead leave freed memory among what the windows
@@ -94,9 +165,14 @@ private:
 #endif
     }
 
-    static inline const QEvent::Type BuildEvent = QEvent::Type(QEvent::registerEventType());
+    static inline const QEvent::Type StepEvent = QEvent::Type(QEvent::registerEventType());
     QList<QPointer<ModalForm>> forms_;
+    QList<QPointer<ModalForm>> unbuilt_;  // not yet both built and painted ahead
+    int reasons_ = 0;
     bool started_ = false;
+    bool built_ = false;
+    bool letGoDue_ = false;
+    bool posted_ = false;
 };
 
 }  // namespace

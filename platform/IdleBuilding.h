@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Hidden windows built ahead of their first showing, while the user is about
+// Hidden windows made ready ahead of their opening, while the user is about
 // to open one: when `trigger`, a window, shows (a menu opening) or the
 // pointer enters it (a button about to be clicked), each pass of the event
 // loop takes one step for the windows of the list, in its order: it builds
@@ -8,9 +8,15 @@
 // that input and painting wait at most for one step. Nothing is built at
 // start-up, so the first frame and the memory of a program nobody has
 // touched yet stay as they were; a window the user opens before its turn is
-// built then, by its showing, as ever. All of it runs on the program's one
-// thread, by events posted to Qt's own event loop: no timer and no queue of
-// its own.
+// built then, by its showing, as ever.
+//
+// A window shown before and closed again holds no pixels: it gets them back
+// in such a step while the user is a step away from opening it (the menu
+// open, the pointer over the button or the focus on it), and lets them go
+// again at the next pass once the user no longer is (ModalForm::setAwaited).
+//
+// All of it runs on the program's one thread, by events posted to Qt's own
+// event loop: no timer and no queue of its own.
 #pragma once
 
 #include <QList>

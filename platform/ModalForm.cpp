@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QTimerEvent>
 
 #include "platform/FormKeys.h"
 #include "platform/WindowSystem.h"
@@ -97,35 +96,35 @@ void ModalForm::setVisible(bool visible)
     if (visible && !isVisible() && !testAttribute(Qt::WA_DontShowOnScreen))
         new ShownControlsRepaints(this);
     QDialog::setVisible(visible);
-    // A window never shown has no pixels to let go.
-    if (visible)
-        pixelRelease_.stop();
-    else if (backingStore())
-        pixelRelease_.start(int(KeptPixels.count()), this);
+    if (!visible)
+        letPixelsGo();
 }
 
-// A window closed for a while needs none of its pixels until it opens
-// again, and then it is painted whole anyway: its backing store, the size of
-// the window at the screen's scale (megabytes a window at scale 2), is
-// shrunk to nothing meanwhile, and the repaint manager gives it the
-// window's size again before the window's first frame. Not at once on
-// closing: a window opened again soon would pay for new memory, a few
-// milliseconds an opening.
-std::chrono::milliseconds ModalForm::KeptPixels{60'000};
-
-void ModalForm::keepPixelsFor(std::chrono::milliseconds time)
+void ModalForm::setAwaited(bool awaited)
 {
-    KeptPixels = time;
+    awaited_ += awaited ? 1 : -1;
+    Q_ASSERT(awaited_ >= 0);
 }
 
-void ModalForm::timerEvent(QTimerEvent* event)
+bool ModalForm::getPixelsBack()
 {
-    if (event->timerId() != pixelRelease_.timerId()) {
-        QDialog::timerEvent(event);
-        return;
-    }
-    pixelRelease_.stop();
-    if (QBackingStore* store = backingStore(); store && !isVisible())
+    // A window never shown has no pixels to get back: its first showing
+    // sizes its store (which a window made ahead already has, empty).
+    QBackingStore* store = backingStore();
+    if (!awaited_ || !shown_ || isVisible() || !store || store->size() == size())
+        return false;
+    store->resize(size());
+    // Touched now, page by page, rather than by the first frame.
+    store->beginPaint(QRegion(rect()));
+    if (QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image)
+        static_cast<QImage*>(device)->fill(palette().color(QPalette::Window));
+    store->endPaint();
+    return true;
+}
+
+void ModalForm::letPixelsGo()
+{
+    if (QBackingStore* store = backingStore(); store && !awaited_ && !isVisible())
         store->resize(QSize(1, 1));
 }
 

@@ -2,7 +2,8 @@
 // A secondary window of the program: shown modally from the main window,
 // only hidden when closed, so it keeps everything it holds, its place on the
 // screen included (SetUpForm gives it an explicit position, so Qt does not
-// centre it again), but for its pixels once it has stayed closed a while.
+// centre it again), but for its pixels, which it holds only while open or
+// while the user is a step away from opening it again (see below).
 // Enter presses the focused button; Escape does not close it.
 //
 // Its parent is its owner, the main window: the window system keeps it
@@ -17,10 +18,7 @@
 // frame, nor take memory before it is needed.
 #pragma once
 
-#include <QBasicTimer>
 #include <QDialog>
-
-#include <chrono>
 
 namespace platform {
 
@@ -49,9 +47,21 @@ signals:
     void paintingAhead();
 
 public:
-    // How long a closed window keeps its pixels (its backing store) before
-    // it lets them go; a minute unless changed.
-    static void keepPixelsFor(std::chrono::milliseconds time);
+    // A closed window needs none of its pixels (its backing store, the
+    // window's size at the screen's scale: megabytes a window at scale 2)
+    // until it opens again, and then it is painted whole anyway: it lets
+    // them go as it closes, and the repaint manager gives the store the
+    // window's size again before its first frame. New memory costs an
+    // opening a few milliseconds, though, so while the user is a step away
+    // from opening it (its menu open, the pointer over its button), it has
+    // them back ahead. Awaited is counted: the steps towards one window may
+    // overlap (the pointer over its button while its menu opens).
+    void setAwaited(bool awaited);
+    // Back to the window's size, every pixel touched, if closed and awaited
+    // and without them; whether that was to do.
+    bool getPixelsBack();
+    // Lets them go, if closed and no longer awaited.
+    void letPixelsGo();
 
 protected:
     // The window's own building from its design, with its setup.
@@ -61,13 +71,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
     void comeBackOnWayland();
 
-    static std::chrono::milliseconds KeptPixels;
-    QBasicTimer pixelRelease_;
+    int awaited_ = 0;
     bool built_ = false;
     bool shown_ = false;
 };

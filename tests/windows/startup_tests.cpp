@@ -105,6 +105,14 @@ QImage StoredPixels(QWidget* window)
     return device && device->devType() == QInternal::Image ? *static_cast<QImage*>(device) : QImage();
 }
 
+// As the focus moving does, whether or not the window is active (offscreen
+// windows are not always).
+void SendFocus(QWidget* widget, QEvent::Type type, Qt::FocusReason reason)
+{
+    QFocusEvent event(type, reason);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
 }  // namespace
 
 class StartupTests : public QObject {
@@ -113,8 +121,6 @@ class StartupTests : public QObject {
 private slots:
     void initTestCase()
     {
-        // Kept for a moment only, so that the tests see them go.
-        platform::ModalForm::keepPixelsFor(std::chrono::milliseconds(200));
         // As the program's entry does.
         InitialiseProgram(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         CreateForms();
@@ -154,6 +160,8 @@ private slots:
         QEnterEvent enter(QPointF(2, 2), ok->mapToGlobal(QPointF(2, 2)), ok->mapToGlobal(QPointF(2, 2)));
         QCoreApplication::sendEvent(ok, &enter);
         QCOMPARE(BuildPasses(), QList<QStringList>{{QStringLiteral("TForm7")}});
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(ok, &leave);
     }
 
     // The band-code window, built already, is passed by; the About box too.
@@ -205,17 +213,21 @@ private slots:
         QVERIFY(found);
     }
 
-    // A window closed for a while holds none of its pixels, and opens again
-    // painted whole, as it was the first time; right after closing, its
-    // pixels are kept for an opening again soon.
-    void aClosedWindowGivesBackItsPixels_data() { AddWindowRows(); }
+    // A closed window holds none of its pixels but while its menu is open,
+    // and opens again painted whole, as it was the first time.
+    void aClosedWindowHoldsItsPixelsWhileItsMenuIsOpen_data() { AddWindowRows(); }
 
-    void aClosedWindowGivesBackItsPixels()
+    void aClosedWindowHoldsItsPixelsWhileItsMenuIsOpen()
     {
         QFETCH(QString, action);
         auto* entry = windowtesting::Child<QAction>(Form1, qPrintable(action));
+        auto* files = windowtesting::Child<QMenu>(Form1, "Pilk1");
+        QMenu* menu = files->actions().contains(entry) ? files : windowtesting::Child<QMenu>(Form1, "Pomoc2");
+        // The focus on the OK button would keep the band-code window's.
+        SendFocus(windowtesting::Child<QPushButton>(Form1, "Button1"), QEvent::FocusOut, Qt::TabFocusReason);
         QList<QImage> openings;
         QWidget* window = nullptr;
+        const auto held = [&window] { return window->backingStore()->size(); };
         for (int opening = 0; opening < 2; ++opening) {
             QObject context;
             QTimer::singleShot(0, &context, [&] {
@@ -227,16 +239,36 @@ private slots:
             });
             entry->trigger();
             QVERIFY(window);
-            const auto held = [window] {
-                const QSize size = window->backingStore()->size();
-                return size.width() * size.height();
-            };
-            QVERIFY(held() > 1);
-            QTRY_COMPARE_WITH_TIMEOUT(held(), 1, 2000);
+            QCOMPARE(held(), QSize(1, 1));
+            menu->popup(Form1->mapToGlobal(QPoint(10, 10)));
+            QTRY_COMPARE(held(), window->size());
+            menu->hide();
+            QTRY_COMPARE(held(), QSize(1, 1));
         }
         QCOMPARE(openings.size(), 2);
         QCOMPARE(openings[0].size(), (QSizeF(window->size()) * window->devicePixelRatioF()).toSize());
         QCOMPARE(openings[1], openings[0]);
+    }
+
+    // The band-code window's, also while the focus is on the OK button, a
+    // key away from opening it; and while another window or a menu has the
+    // keyboard, the focus is still there.
+    void theBandCodeWindowHoldsItsPixelsWhileTheFocusIsOnOk()
+    {
+        QVERIFY(Form7->backingStore());
+        const auto held = [] { return Form7->backingStore()->size(); };
+        auto* ok = windowtesting::Child<QPushButton>(Form1, "Button1");
+        QCOMPARE(held(), QSize(1, 1));
+        SendFocus(ok, QEvent::FocusIn, Qt::TabFocusReason);
+        QTRY_COMPARE(held(), Form7->size());
+        for (Qt::FocusReason away :
+             {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
+            SendFocus(ok, QEvent::FocusOut, away);
+            QTest::qWait(50);
+            QCOMPARE(held(), Form7->size());
+        }
+        SendFocus(ok, QEvent::FocusOut, Qt::TabFocusReason);
+        QTRY_COMPARE(held(), QSize(1, 1));
     }
 
     void cleanupTestCase() { DestroyForms(); }

@@ -102,8 +102,14 @@ private:
     bool takeStep()
     {
         if (std::exchange(letGoDue_, false)) {
+            // Not while the window chosen opens: the window system's work of
+            // unmapping the others' pixels would delay it. Its closing lets
+            // them go.
+            const bool opened =
+                std::any_of(forms_.cbegin(), forms_.cend(),
+                            [](const QPointer<ModalForm>& form) { return form && form->isVisible(); });
             for (ModalForm* form : forms_) {
-                if (form)
+                if (form && !opened)
                     form->letPixelsGo();
             }
             return true;

@@ -13,7 +13,8 @@
 // A window shown before and closed again holds no pixels: it gets them back
 // in such a step while the user is a step away from opening it (the menu
 // open, the pointer over the button or the focus on it), and lets them go
-// again at the next pass once the user no longer is (ModalForm::setAwaited).
+// again at the next pass once the user no longer is, or, where the user
+// opened one of them, as that one closes (ModalForm::setAwaited).
 //
 // All of it runs on the program's one thread, by events posted to Qt's own
 // event loop: no timer and no queue of its own.

@@ -54,8 +54,10 @@ public:
     // window's size again before its first frame. New memory costs an
     // opening a few milliseconds, though, so while the user is a step away
     // from opening it (its menu open, the pointer over its button), it has
-    // them back ahead. Awaited is counted: the steps towards one window may
-    // overlap (the pointer over its button while its menu opens).
+    // them back ahead; those of the others its owner has that were held so
+    // while this one was chosen go as this one closes. Awaited is counted:
+    // the steps towards one window may overlap (the pointer over its button
+    // while its menu opens).
     void setAwaited(bool awaited);
     // Back to the window's size, every pixel touched, if closed and awaited
     // and without them; whether that was to do.

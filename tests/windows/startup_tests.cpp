@@ -5,6 +5,8 @@
 // loop, or when it is first shown before that. How quickly windows are built
 // and open is measured by make bench, where nothing else competes for the
 // CPU.
+#include <algorithm>
+
 #include <QAction>
 #include <QBackingStore>
 #include <QElapsedTimer>
@@ -248,6 +250,35 @@ private slots:
         QCOMPARE(openings.size(), 2);
         QCOMPARE(openings[0].size(), (QSizeF(window->size()) * window->devicePixelRatioF()).toSize());
         QCOMPARE(openings[1], openings[0]);
+    }
+
+    // The windows of a menu not chosen from it keep theirs while the one
+    // chosen opens, and let them go as it closes.
+    void theOthersOfAMenuLetGoAsTheWindowChosenCloses()
+    {
+        SendFocus(windowtesting::Child<QPushButton>(Form1, "Button1"), QEvent::FocusOut, Qt::TabFocusReason);
+        auto* files = windowtesting::Child<QMenu>(Form1, "Pilk1");
+        const QList<QDialog*> others{Form7, Form6, Form5};
+        const auto heldWhole = [&others] {
+            return std::all_of(others.cbegin(), others.cend(),
+                               [](QDialog* form) { return form->backingStore()->size() == form->size(); });
+        };
+        files->popup(Form1->mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(heldWhole());
+        bool heldWhileOpen = false;
+        QObject context;
+        QTimer::singleShot(0, &context, [&] {
+            QTest::qWait(50);
+            heldWhileOpen = heldWhole();
+            QApplication::activeModalWidget()->close();
+        });
+        // As a menu does when an entry is chosen: it closes, then the entry
+        // is triggered.
+        files->hide();
+        windowtesting::Child<QAction>(Form1, "Pomoc1")->trigger();
+        QVERIFY(heldWhileOpen);
+        for (QDialog* form : others)
+            QCOMPARE(form->backingStore()->size(), QSize(1, 1));
     }
 
     // The band-code window's, also while the focus is on the OK button, a

@@ -120,10 +120,18 @@ bool ModalForm::getPixelsBack()
     if (!awaited_ || !shown_ || isVisible() || !store || store->size() == size())
         return false;
     store->resize(size());
-    // Touched now, page by page, rather than by the first frame.
+    // Touched now rather than by the first frame, which paints every pixel
+    // anyway: a write a page has the system find memory for it. A fill
+    // would write every pixel once more, and at scale 2 that pushes the
+    // opening's own code and data out of the processor's caches.
+    constexpr qsizetype SmallestPage = 4096;
     store->beginPaint(QRegion(rect()));
-    if (QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image)
-        static_cast<QImage*>(device)->fill(palette().color(QPalette::Window));
+    if (QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image) {
+        QImage& image = *static_cast<QImage*>(device);
+        uchar* const bits = image.bits();
+        for (qsizetype at = 0; at < image.sizeInBytes(); at += SmallestPage)
+            bits[at] = 0;
+    }
     store->endPaint();
     return true;
 }

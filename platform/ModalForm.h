@@ -59,8 +59,8 @@ public:
     // the steps towards one window may overlap (the pointer over its button
     // while its menu opens).
     void setAwaited(bool awaited);
-    // Back to the window's size, every pixel touched, if closed and awaited
-    // and without them; whether that was to do.
+    // Back to the window's size, every page of it touched, if closed and
+    // awaited and without them; whether that was to do.
     bool getPixelsBack();
     // Lets them go, if closed and no longer awaited.
     void letPixelsGo();

@@ -253,32 +253,43 @@ private slots:
     }
 
     // The windows of a menu not chosen from it keep theirs while the one
-    // chosen opens, and let them go as it closes.
+    // chosen opens, and let them go as it closes; the one chosen opens with
+    // the pixels it got back painted whole, as when it opens without them.
     void theOthersOfAMenuLetGoAsTheWindowChosenCloses()
     {
         SendFocus(windowtesting::Child<QPushButton>(Form1, "Button1"), QEvent::FocusOut, Qt::TabFocusReason);
         auto* files = windowtesting::Child<QMenu>(Form1, "Pilk1");
+        auto* entry = windowtesting::Child<QAction>(Form1, "Pomoc1");
         const QList<QDialog*> others{Form7, Form6, Form5};
-        const auto heldWhole = [&others] {
-            return std::all_of(others.cbegin(), others.cend(),
+        const auto heldWhole = [](const QList<QDialog*>& forms) {
+            return std::all_of(forms.cbegin(), forms.cend(),
                                [](QDialog* form) { return form->backingStore()->size() == form->size(); });
         };
-        files->popup(Form1->mapToGlobal(QPoint(10, 10)));
-        QTRY_VERIFY(heldWhole());
-        bool heldWhileOpen = false;
-        QObject context;
-        QTimer::singleShot(0, &context, [&] {
-            QTest::qWait(50);
-            heldWhileOpen = heldWhole();
-            QApplication::activeModalWidget()->close();
-        });
-        // As a menu does when an entry is chosen: it closes, then the entry
-        // is triggered.
-        files->hide();
-        windowtesting::Child<QAction>(Form1, "Pomoc1")->trigger();
-        QVERIFY(heldWhileOpen);
-        for (QDialog* form : others)
+        QList<QImage> openings;
+        bool othersHeldWhileOpen = false;
+        for (const bool fromTheMenu : {false, true}) {
+            if (fromTheMenu) {
+                files->popup(Form1->mapToGlobal(QPoint(10, 10)));
+                QTRY_VERIFY(heldWhole(others + QList<QDialog*>{Form4}));
+            }
+            QObject context;
+            QTimer::singleShot(0, &context, [&] {
+                QVERIFY(QTest::qWaitForWindowExposed(Form4));
+                QTest::qWait(50);
+                openings.append(StoredPixels(Form4).copy());
+                othersHeldWhileOpen = heldWhole(others);
+                Form4->close();
+            });
+            // As a menu does when an entry is chosen: it closes, then the
+            // entry is triggered.
+            files->hide();
+            entry->trigger();
+        }
+        QVERIFY(othersHeldWhileOpen);
+        for (QDialog* form : others + QList<QDialog*>{Form4})
             QCOMPARE(form->backingStore()->size(), QSize(1, 1));
+        QCOMPARE(openings.size(), 2);
+        QCOMPARE(openings[1], openings[0]);
     }
 
     // The band-code window's, also while the focus is on the OK button, a

@@ -115,9 +115,12 @@ void ModalForm::setAwaited(bool awaited)
 bool ModalForm::getPixelsBack()
 {
     // A window never shown has no pixels to get back: its first showing
-    // sizes its store (which a window made ahead already has, empty).
+    // sizes its store (which a window made ahead already has, empty). Qt's
+    // Wayland store keeps its buffers until the window paints again at
+    // another size, so letting go frees nothing there to get back; nor can
+    // a closed window be painted there, having no surface to size it by.
     QBackingStore* store = backingStore();
-    if (!awaited_ || !shown_ || isVisible() || !store || store->size() == size())
+    if (!awaited_ || !shown_ || isVisible() || !store || store->size() == size() || UnderWayland())
         return false;
     store->resize(size());
     // Touched now rather than by the first frame, which paints every pixel

@@ -25,6 +25,7 @@
 #include "forms/Unit6.h"
 #include "forms/Unit7.h"
 #include "platform/ModalForm.h"
+#include "platform/WindowSystem.h"
 
 namespace {
 
@@ -107,12 +108,36 @@ QImage StoredPixels(QWidget* window)
     return device && device->devType() == QInternal::Image ? *static_cast<QImage*>(device) : QImage();
 }
 
+// The size of the store of a closed window that has got its pixels back.
+// Qt's Wayland store keeps its buffers while the window is closed, so there
+// they are not let go and not got back: only the size asked for changes.
+QSize PixelsGotBack(const QWidget* window)
+{
+    return platform::UnderWayland() ? QSize(1, 1) : window->size();
+}
+
+// Long enough for the steps posted for the windows to have run (on Wayland,
+// where they leave the store as it is, to have run and not failed).
+void WaitForIdleSteps()
+{
+    QTest::qWait(50);
+}
+
 // As the focus moving does, whether or not the window is active (offscreen
 // windows are not always).
 void SendFocus(QWidget* widget, QEvent::Type type, Qt::FocusReason reason)
 {
     QFocusEvent event(type, reason);
     QCoreApplication::sendEvent(widget, &event);
+}
+
+// The focus on the OK button keeps the band-code window's pixels: moved to
+// the other button, with its event sent too, since offscreen the window may
+// not be active, and then none comes.
+void MoveFocusOffOk()
+{
+    windowtesting::Child<QPushButton>(Form1, "Button2")->setFocus();
+    SendFocus(windowtesting::Child<QPushButton>(Form1, "Button1"), QEvent::FocusOut, Qt::TabFocusReason);
 }
 
 }  // namespace
@@ -225,8 +250,7 @@ private slots:
         auto* entry = windowtesting::Child<QAction>(Form1, qPrintable(action));
         auto* files = windowtesting::Child<QMenu>(Form1, "Pilk1");
         QMenu* menu = files->actions().contains(entry) ? files : windowtesting::Child<QMenu>(Form1, "Pomoc2");
-        // The focus on the OK button would keep the band-code window's.
-        SendFocus(windowtesting::Child<QPushButton>(Form1, "Button1"), QEvent::FocusOut, Qt::TabFocusReason);
+        MoveFocusOffOk();
         QList<QImage> openings;
         QWidget* window = nullptr;
         const auto held = [&window] { return window->backingStore()->size(); };
@@ -243,7 +267,8 @@ private slots:
             QVERIFY(window);
             QCOMPARE(held(), QSize(1, 1));
             menu->popup(Form1->mapToGlobal(QPoint(10, 10)));
-            QTRY_COMPARE(held(), window->size());
+            WaitForIdleSteps();
+            QTRY_COMPARE(held(), PixelsGotBack(window));
             menu->hide();
             QTRY_COMPARE(held(), QSize(1, 1));
         }
@@ -257,19 +282,21 @@ private slots:
     // the pixels it got back painted whole, as when it opens without them.
     void theOthersOfAMenuLetGoAsTheWindowChosenCloses()
     {
-        SendFocus(windowtesting::Child<QPushButton>(Form1, "Button1"), QEvent::FocusOut, Qt::TabFocusReason);
+        MoveFocusOffOk();
         auto* files = windowtesting::Child<QMenu>(Form1, "Pilk1");
         auto* entry = windowtesting::Child<QAction>(Form1, "Pomoc1");
         const QList<QDialog*> others{Form7, Form6, Form5};
         const auto heldWhole = [](const QList<QDialog*>& forms) {
-            return std::all_of(forms.cbegin(), forms.cend(),
-                               [](QDialog* form) { return form->backingStore()->size() == form->size(); });
+            return std::all_of(forms.cbegin(), forms.cend(), [](QDialog* form) {
+                return form->backingStore()->size() == PixelsGotBack(form);
+            });
         };
         QList<QImage> openings;
         bool othersHeldWhileOpen = false;
         for (const bool fromTheMenu : {false, true}) {
             if (fromTheMenu) {
                 files->popup(Form1->mapToGlobal(QPoint(10, 10)));
+                WaitForIdleSteps();
                 QTRY_VERIFY(heldWhole(others + QList<QDialog*>{Form4}));
             }
             QObject context;
@@ -302,12 +329,13 @@ private slots:
         auto* ok = windowtesting::Child<QPushButton>(Form1, "Button1");
         QCOMPARE(held(), QSize(1, 1));
         SendFocus(ok, QEvent::FocusIn, Qt::TabFocusReason);
-        QTRY_COMPARE(held(), Form7->size());
+        WaitForIdleSteps();
+        QTRY_COMPARE(held(), PixelsGotBack(Form7));
         for (Qt::FocusReason away :
              {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
             SendFocus(ok, QEvent::FocusOut, away);
-            QTest::qWait(50);
-            QCOMPARE(held(), Form7->size());
+            WaitForIdleSteps();
+            QCOMPARE(held(), PixelsGotBack(Form7));
         }
         SendFocus(ok, QEvent::FocusOut, Qt::TabFocusReason);
         QTRY_COMPARE(held(), QSize(1, 1));

@@ -2,9 +2,10 @@
 // Start-up: every window is created at once, in its order, but a hidden
 // window builds its controls only when the user is about to open it (a menu
 // open, the pointer over the OK button), one window a pass of the event
-// loop, or when it is first shown before that. How quickly windows are built
-// and open is measured by make bench, where nothing else competes for the
-// CPU.
+// loop, or when it is first shown before that. A closed window holds no
+// pixels but while the user is a step away from opening it again. How
+// quickly windows are built and open is measured by make bench, where
+// nothing else competes for the CPU.
 #include <algorithm>
 
 #include <QAction>

@@ -108,9 +108,11 @@ private:
             const bool opened =
                 std::any_of(forms_.cbegin(), forms_.cend(),
                             [](const QPointer<ModalForm>& form) { return form && form->isVisible(); });
-            for (ModalForm* form : forms_) {
-                if (form && !opened)
-                    form->letPixelsGo();
+            if (!opened) {
+                for (ModalForm* form : forms_) {
+                    if (form)
+                        form->letPixelsGo();
+                }
             }
             return true;
         }

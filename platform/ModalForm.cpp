@@ -96,14 +96,15 @@ void ModalForm::setVisible(bool visible)
     if (visible && !isVisible() && !testAttribute(Qt::WA_DontShowOnScreen))
         new ShownControlsRepaints(this);
     QDialog::setVisible(visible);
+    if (visible)
+        return;
     // Its own, and those of the windows that were a step away from opening
     // when it was chosen instead.
-    if (!visible && parentWidget()) {
-        for (ModalForm* form : parentWidget()->findChildren<ModalForm*>(Qt::FindDirectChildrenOnly))
-            form->letPixelsGo();
-    } else if (!visible) {
-        letPixelsGo();
-    }
+    const QList<ModalForm*> owned = parentWidget()
+                                        ? parentWidget()->findChildren<ModalForm*>(Qt::FindDirectChildrenOnly)
+                                        : QList<ModalForm*>{this};
+    for (ModalForm* form : owned)
+        form->letPixelsGo();
 }
 
 void ModalForm::setAwaited(bool awaited)

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <initializer_list>
@@ -23,6 +24,12 @@
 #include "platform/ProgramThreadStyle.h"
 #include "platform/ToolkitTranslation.h"
 
+// The program's icon, its XPM text compiled in: made from a file, even one of
+// the program's resources, the icon would have Qt read the metadata of every
+// image format plugin installed first, which cost start-up as much as
+// setting up a font.
+#include "resources/telwik.xpm"
+
 void InitialiseProgram(QApplication& app)
 {
     // The application name, not its display name: Qt would append a display
@@ -31,7 +38,7 @@ void InitialiseProgram(QApplication& app)
     // Desktops that match a running window to its menu entry by the entry's
     // file name (org.example.telwik.desktop) find it by this.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.telwik"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/telwik.xpm")));
+    QApplication::setWindowIcon(QIcon(QPixmap(telwik_xpm)));
     platform::FollowDecimalSeparator(&app);
     platform::InstallAccessibleInterfaces();
     platform::KeepPaintingThreadsFewAndWaiting();

@@ -19,6 +19,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/IconOnFirstUse.h"
 #include "platform/LaidOutText.h"
 
 namespace platform {
@@ -313,6 +314,11 @@ public:
         if (element == PE_FrameTabWidget && widget && drawInBands(element, option, painter, widget))
             return;
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return StandardIconOnFirstUse(baseStyle(), which, option, widget);
     }
 
 private:

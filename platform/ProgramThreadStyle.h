@@ -20,6 +20,8 @@
 // A control's one-line caption is drawn from glyphs laid out once
 // (LaidOutText.h), at any scale: over Qt's own styles only, which draw a
 // caption in the pen of its role and nothing more.
+//
+// Its standard icons are made when first used (IconOnFirstUse.h).
 #pragma once
 
 class QApplication;

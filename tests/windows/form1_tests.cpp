@@ -445,8 +445,8 @@ private slots:
 
     void programIconIsPixelExact()
     {
-        const QImage icon(QStringLiteral(":/telwik.xpm"));
-        QCOMPARE(icon.size(), QSize(16, 16));
+        QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(16, 16)});
+        const QImage icon = QApplication::windowIcon().pixmap(16, 16).toImage();
         QVERIFY(!icon.hasAlphaChannel());
         const QRgb bands[] = {qRgb(255, 0, 0), qRgb(255, 255, 0), qRgb(0, 0, 255), qRgb(0, 255, 0),
                               qRgb(255, 255, 255)};
@@ -463,9 +463,7 @@ private slots:
                 QCOMPARE(icon.pixel(x, y), expected);
             }
         }
-        QVERIFY(!Form1->windowIcon().isNull());
-        QCOMPARE(Form1->windowIcon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_RGB32),
-                 icon.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(Form1->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     }
 
     void cleanupTestCase() { DestroyForms(); }

@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <ctime>
 #include <fstream>
 #include <set>
 #include <string>
@@ -96,22 +96,17 @@ long PeakKilobytes(pid_t pid)
     return -1;
 }
 
-// The time on a processor of every thread of the process so far, from the
-// scheduler's count in nanoseconds: what the program itself spent, without
-// the waits on the X server and the window manager that the time on the
-// clock holds too.
+// The time on a processor of every thread of the process so far, those that
+// have ended included, from the kernel's count in nanoseconds: what the
+// program itself spent, without the waits on the X server and the window
+// manager that the time on the clock holds too.
 double ProcessorMilliseconds(pid_t pid)
 {
-    double milliseconds = 0;
-    std::error_code error;
-    for (const auto& thread :
-         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
-        std::ifstream schedstat(thread.path() / "schedstat");
-        long long nanoseconds = 0;
-        if (schedstat >> nanoseconds)
-            milliseconds += nanoseconds / 1e6;
-    }
-    return milliseconds;
+    clockid_t clock;
+    timespec spent{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &spent) != 0)
+        return -1;
+    return spent.tv_sec * 1e3 + spent.tv_nsec / 1e6;
 }
 
 }  // namespace

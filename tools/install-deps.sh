@@ -13,6 +13,7 @@ packages=(
     qt6-translations-l10n              # Qt's own texts in Polish
     libgtest-dev libbenchmark-dev      # model tests and benchmarks
     pkg-config libxcb1-dev             # a window's frame asked of the X11 window manager; the benchmarks' watcher
+    libfontconfig-dev                  # the font configuration read ahead at start-up
     libxkbcommon-dev                   # keyboard maps, which Qt's CMake files look for
     libxcb-xtest0-dev                  # keys sent by the window-opening benchmark
     fonts-liberation2                  # stands in for "MS Sans Serif"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The platform layer on its own: window setup, the automatic access-key
-// rule, the decimal separator, the band list, the scroll area and label
-// captions.
+// rule, the decimal separator, the band list, the scroll area, label
+// captions and the fonts read ahead.
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
@@ -19,6 +19,7 @@
 #include "platform/Accessibility.h"
 #include "platform/BandList.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/FontsAhead.h"
 #include "platform/FormScrollArea.h"
 #include "platform/FormSetup.h"
 #include "platform/LabelCaption.h"
@@ -61,6 +62,22 @@ private slots:
 
     // Painted again (the caret blinking), a text box draws the glyphs its
     // lines were laid out with; a paragraph typed in later keeps its own.
+    // Read ahead on a thread of its own, unless the environment will change
+    // while the application object is made.
+    void fontsAreReadAheadUnlessTheStartupIdIsSet()
+    {
+        {
+            platform::FontsAhead fonts;
+            QVERIFY(fonts.readsAhead());
+            fonts.ready();
+            QVERIFY(!fonts.readsAhead());
+        }
+        qputenv("DESKTOP_STARTUP_ID", "telwik-test_TIME0");
+        const platform::FontsAhead fonts;
+        qunsetenv("DESKTOP_STARTUP_ID");
+        QVERIFY(!fonts.readsAhead());
+    }
+
     void textBoxKeepsItsGlyphs()
     {
         QDialog form;

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
+#include <system_error>
 
 namespace platform {
 
@@ -16,7 +17,11 @@ FontsAhead::FontsAhead()
     // is read when the first font is used, as without this.
     if (std::getenv("DESKTOP_STARTUP_ID"))
         return;
-    reader_ = std::thread([] { FcInit(); });
+    try {
+        reader_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: read when the first font is used, as ever.
+    }
 }
 
 FontsAhead::~FontsAhead()

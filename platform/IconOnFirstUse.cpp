@@ -54,6 +54,8 @@ public:
 
     bool isNull() override { return icon().isNull(); }
 
+    QString iconName() override { return icon().name(); }
+
     QString key() const override { return QStringLiteral("StandardIconOnFirstUse"); }
 
     QIconEngine* clone() const override { return new StandardIconEngine(*this); }

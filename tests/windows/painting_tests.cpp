@@ -262,6 +262,7 @@ private slots:
                      own.pixmap(QSize(24, 24), ratio, QIcon::Disabled).toImage());
         }
         QCOMPARE(icon.actualSize(QSize(20, 20)), own.actualSize(QSize(20, 20)));
+        QCOMPARE(icon.name(), own.name());
         QCOMPARE(counting_->icons, 1);
     }
 

@@ -58,6 +58,40 @@ bool WaitForActive(QWidget* window)
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
+namespace {
+
+// Marks that the events posted before it have been handled.
+class EventMarker : public QObject {
+public:
+    static QEvent::Type type()
+    {
+        static const auto registered = QEvent::Type(QEvent::registerEventType());
+        return registered;
+    }
+
+    bool handled = false;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != type())
+            return QObject::event(event);
+        handled = true;
+        return true;
+    }
+};
+
+}  // namespace
+
+bool HandleEventsUpToNow()
+{
+    QGuiApplication::sync();
+    // Dying with this call, the marker takes its event with it if it times out.
+    EventMarker marker;
+    QCoreApplication::postEvent(&marker, new QEvent(EventMarker::type()), Qt::LowEventPriority);
+    return QTest::qWaitFor([&marker] { return marker.handled; });
+}
+
 void PressEnter(QWidget* widget, const EnterKey& enter)
 {
     QTest::keyClick(widget, enter.key, enter.modifiers);

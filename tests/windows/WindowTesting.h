@@ -41,6 +41,14 @@ bool WhileModal(QDialog* dialog, const std::function<void()>& show, const std::f
 // counts as active whenever its owner is.
 bool WaitForActive(QWidget* window);
 
+// Waits until everything that was on its way to the program when called has
+// been handled: what the window system had sent it, after a round trip to
+// it, and what the program had posted to itself (a queued call, a layout
+// request), which goes before a marker posted after it at a lower priority.
+// A test that something does not happen checks, after this, that it did not.
+// False if the marker never came.
+[[nodiscard]] bool HandleEventsUpToNow();
+
 // The widget as it is drawn, one pixel per logical pixel.
 QImage Rendered(QWidget* widget);
 

@@ -151,7 +151,8 @@ private slots:
         QVERIFY(text.contains(QLatin1String("zmiana")));
         QVERIFY(scroll.x() > 0 && scroll.y() > 0);
         showWith([&] {
-            QTest::qWait(50);
+            // A scroll or a caret moved by the showing would have come by now.
+            QVERIFY(windowtesting::HandleEventsUpToNow());
             QCOMPARE(Memo()->toPlainText(), text);
             QCOMPARE(Memo()->textCursor().position(), caret);
             QCOMPARE(Memo()->horizontalScrollBar()->value(), scroll.x());

@@ -433,7 +433,8 @@ private slots:
         QPoint scrollAgain;
         QWidget* focus = nullptr;
         showWith([&] {
-            QTest::qWait(50);  // a resize or a scroll would show by now
+            // A resize or a scroll of the window's own would have come by now.
+            QVERIFY(windowtesting::HandleEventsUpToNow());
             sizeAgain = Form6->size();
             scrollAgain = ScrollPosition();
             focus = QApplication::focusWidget();

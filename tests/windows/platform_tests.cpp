@@ -332,7 +332,7 @@ private slots:
         for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
             connect(bar, &QScrollBar::valueChanged, this, [&moves] { ++moves; });
         area->windowSettled();
-        QTest::qWait(50);
+        QVERIFY(windowtesting::HandleEventsUpToNow());
         QCOMPARE(moves, 0);
         QCOMPARE(QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()), scrolled);
     }

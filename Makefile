@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
-# Every target installs what is missing first (tools/install-deps.sh).
-# A bare `make` builds; `make help` lists the targets.
+# Every target installs what is missing first (tools/install-deps.sh): run
+# what building and running the program needs, the others everything their
+# tests, benchmarks or package need too. help installs nothing. A bare `make`
+# builds; `make help` lists the targets.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
@@ -19,19 +21,27 @@ BENCH_NOISE := sed -e '/This plugin does not support propagateSizeHints()/d' \
 	-e '/^dbus-daemon.*Failed to set fd limit/d' \
 	-e '/^\*\*\*WARNING\*\*\* Library was built as DEBUG/d'
 
-.PHONY: help deps build run test bench format package install build-asan test-asan clean
+.PHONY: help deps deps-program build build-program run test bench format package install build-asan test-asan clean
 
 help: ## list the targets
-	@awk -F ':.*## ' '/^[a-z-]+:.*## / { printf "  make %-10s %s\n", $$1, $$2 }' $(MAKEFILE_LIST)
+	@bash tools/list-targets.sh $(MAKEFILE_LIST)
 
-deps: ## install the Debian packages that are missing (as root or with sudo)
+deps: ## install every Debian package that is missing (as root or with sudo)
 	@bash tools/install-deps.sh
 
-build: deps ## build the program and the tests in build/default
+deps-program:
+	@bash tools/install-deps.sh program
+
+build: deps ## build the program, the tests and the benchmarks in build/default
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-run: build ## build and start the program
+# The program alone, in the same build tree, so that a later build reuses it.
+build-program: deps-program
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target Telwik
+
+run: build-program ## build the program alone and start it
 	./build/default/telwik
 
 test: build ## build and run every test

@@ -1,33 +1,55 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian or Ubuntu packages that building, testing, packaging and
-# running the program need, and only those that are missing. Uses sudo when
-# not root, and lets it ask for a password only at a terminal; where it cannot
-# become root it says what is missing and what to do, in its own words.
+# Installs the Debian or Ubuntu packages that are missing, and only those:
+#   install-deps.sh program   what building and running the program needs
+#   install-deps.sh           that and what the tests, benchmarks and the
+#                             Debian package need besides
+# Uses sudo when not root, and lets it ask for a password only at a terminal;
+# where it cannot become root it says what is missing and what to do, in its
+# own words.
 set -euo pipefail
 
-packages=(
+# Building and running the program.
+program_packages=(
     cmake g++ make                     # the build
-    clang-format                       # the format check of make test
     qt6-base-dev qt6-base-dev-tools    # Qt 6 Widgets, moc, uic, rcc
     qt6-translations-l10n              # Qt's own texts in Polish
-    libgtest-dev libbenchmark-dev      # model tests and benchmarks
-    pkg-config libxcb1-dev             # a window's frame asked of the X11 window manager; the benchmarks' watcher
+    pkg-config libxcb1-dev             # a window's frame asked of the X11 window manager
     libfontconfig-dev                  # the font configuration read ahead at start-up
     libxkbcommon-dev                   # keyboard maps, which Qt's CMake files look for
-    libxcb-xtest0-dev                  # keys sent by the window-opening benchmark
     fonts-liberation2                  # stands in for "MS Sans Serif"
     fonts-dejavu-core                  # a proportional "sans-serif" for the menu bar
+    qt6-wayland                        # natively on Wayland
+)
+
+# Everything else: the tests, the benchmarks and the Debian package. A tool a
+# new test needs goes here, one line with what it is for.
+test_packages=(
+    clang-format                       # the format check of make test
+    libgtest-dev libbenchmark-dev      # model tests and benchmarks
+    libxcb-xtest0-dev                  # keys sent by the window-opening benchmark
     xvfb openbox icewm x11-utils wmctrl  # window tests in a real X session, two window managers
-    weston qt6-wayland                 # and natively on Wayland
+    weston                             # and on Wayland
     xdotool imagemagick x11-xkb-utils  # keys, clicks and screenshots there
     dbus at-spi2-core python3-pyatspi  # what a screen reader sees
     dbus-x11                           # dbus-launch, which a program without a session bus would start
     locales                            # the Polish locale of the tests
     desktop-file-utils appstream       # checks of the desktop entry and metainfo
+    man-db groff-base                  # the manual pages rendered as man shows them
     dpkg-dev file                      # the Debian package's dependencies (dpkg-shlibdeps)
     lintian                            # the Debian package checked as Debian checks its own
 )
+
+case ${1:-all} in
+program) packages=("${program_packages[@]}") ;;
+all) packages=("${program_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: $0 [program|all]" >&2
+    exit 2
+    ;;
+esac
+# How to run this script again for the same packages, in the ways out below.
+again="bash tools/install-deps.sh${1:+ $1}"
 
 missing=()
 for package in "${packages[@]}"; do
@@ -38,7 +60,9 @@ done
 
 # The tests read numbers as a Polish user sees them.
 needs_locale=false
-locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$' || needs_locale=true
+if [ "${1:-all}" = all ]; then
+    locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$' || needs_locale=true
+fi
 
 if [ ${#missing[@]} -eq 0 ] && ! $needs_locale; then
     exit 0
@@ -65,14 +89,14 @@ if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null 2>&1; then
         cannot_install "sudo is not installed" \
             "Either run this script as root:" \
-            "    su -c 'bash tools/install-deps.sh'" \
+            "    su -c '$again'" \
             "or, as root, install sudo and give yourself the right to use it:" \
             "    apt-get install sudo && adduser $user sudo" \
             "then log in again and run make (or ./make.sh) once more."
     fi
     # The ways out when sudo is there but does not serve: root, or the right
     # to use sudo, which on Debian its group gives.
-    ways=("run it as root:" "    su -c 'bash tools/install-deps.sh'")
+    ways=("run it as root:" "    su -c '$again'")
     if [[ " $(id -nG 2>/dev/null) " != *" sudo "* ]]; then
         ways+=("or have root give you the right to use sudo, and log in again:" "    adduser $user sudo")
     fi
@@ -91,7 +115,7 @@ if [ "$(id -u)" -ne 0 ]; then
         # No one can answer a password prompt here: ask nothing.
         cannot_install "sudo would need a password, and there is no terminal here for it to ask on" \
             "Either run this script at a terminal of your own login, where sudo can ask for your password:" \
-            "    bash tools/install-deps.sh" "or ${ways[0]}" "${ways[@]:1}"
+            "    $again" "or ${ways[0]}" "${ways[@]:1}"
     fi
 fi
 

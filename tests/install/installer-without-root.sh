@@ -5,11 +5,14 @@
 # or with sudo that needs a password the user has no right to, run where no
 # one can type it (sudo-without-rights). Either way it must stop with its own
 # words, naming the missing packages and the ways out; it must not end in
-# "sudo: command not found" nor let sudo ask for a password.
-#   installer-without-root.sh without-sudo|sudo-without-rights INSTALLER
+# "sudo: command not found" nor let sudo ask for a password. With "program"
+# it is asked for what the program alone needs, and must name that and
+# nothing that only the tests need.
+#   installer-without-root.sh without-sudo|sudo-without-rights INSTALLER [program]
 set -euo pipefail
 case=${1:?without-sudo or sudo-without-rights}
 installer=${2:?path to tools/install-deps.sh}
+set=${3:-}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -39,10 +42,12 @@ echo "[sudo] password for newcomer: " >&2
 exit 1
 SUDO
 fi
-chmod +x "$work"/*
+# Only the scripts written here: chmod follows a link to the tool it names.
+chmod +x "$work"/id "$work"/dpkg-query
+[ ! -e "$work/sudo" ] || chmod +x "$work/sudo"
 
 status=0
-output=$(PATH=$work "$BASH" "$installer" </dev/null 2>&1) || status=$?
+output=$(PATH=$work "$BASH" "$installer" $set </dev/null 2>&1) || status=$?
 
 fail() {
     echo "installer-without-root ($case): $1" >&2
@@ -55,6 +60,14 @@ grep -q 'command not found' <<<"$output" && fail "it ran a command that is not t
 grep -q '^Missing packages: .*\bcmake\b.*\bfonts-dejavu-core\b' <<<"$output" || fail "it does not list the missing packages"
 grep -q 'as root' <<<"$output" || fail "it does not say to run it as root"
 grep -q 'adduser newcomer sudo' <<<"$output" || fail "it does not name the user to add to the sudo group"
+if [ "$set" = program ]; then
+    grep -q '^Missing packages: .*\b\(xvfb\|lintian\|libgtest-dev\)\b' <<<"$output" &&
+        fail "it names packages that only the tests need"
+    grep -q '^Missing locale' <<<"$output" && fail "it names the tests' locale"
+    grep -q "install-deps.sh program'" <<<"$output" || fail "its way out installs more than the program needs"
+else
+    grep -q '^Missing packages: .*\blintian\b' <<<"$output" || fail "it leaves out what the tests need"
+fi
 case $case in
 without-sudo)
     grep -q 'install sudo' <<<"$output" || fail "it does not say to install sudo"

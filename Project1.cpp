@@ -7,9 +7,9 @@
 
 #include "forms/Program.h"
 #include "forms/Unit1.h"
-#include "platform/DisplayConnection.h"
-#include "platform/FontsAhead.h"
-#include "platform/SessionBus.h"
+#include "platform/startup/DisplayConnection.h"
+#include "platform/startup/FontsAhead.h"
+#include "platform/startup/SessionBus.h"
 
 int main(int argc, char* argv[])
 {

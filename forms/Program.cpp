@@ -17,12 +17,12 @@
 #include "forms/Unit5.h"
 #include "forms/Unit6.h"
 #include "forms/Unit7.h"
-#include "platform/Accessibility.h"
-#include "platform/DecimalSeparator.h"
-#include "platform/IdleBuilding.h"
-#include "platform/PaintingThreads.h"
-#include "platform/ProgramThreadStyle.h"
-#include "platform/ToolkitTranslation.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/ahead/IdleBuilding.h"
+#include "platform/drawing/PaintingThreads.h"
+#include "platform/drawing/ProgramThreadStyle.h"
+#include "platform/locale/DecimalSeparator.h"
+#include "platform/locale/ToolkitTranslation.h"
 
 // The program's icon, its XPM text compiled in: made from a file, even one of
 // the program's resources, the icon would have Qt read the metadata of every

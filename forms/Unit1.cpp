@@ -12,10 +12,10 @@
 #include "forms/Unit5.h"
 #include "forms/Unit6.h"
 #include "forms/Unit7.h"
-#include "platform/AccessKeys.h"
-#include "platform/FormCanvas.h"
-#include "platform/FormKeys.h"
-#include "platform/FormSetup.h"
+#include "platform/controls/AccessKeys.h"
+#include "platform/drawing/FormCanvas.h"
+#include "platform/windows/FormKeys.h"
+#include "platform/windows/FormSetup.h"
 #include "ui_Unit1.h"
 
 TForm1* Form1 = nullptr;

@@ -9,7 +9,7 @@
 // window. The other windows are shown modally from here and only hidden when
 // closed, so they keep what they hold. The band-code window reads the user's
 // band selections as list positions and hands them, with the decimal
-// separator of the user's settings (platform/DecimalSeparator.h), to the
+// separator of the user's settings (platform/locale/DecimalSeparator.h), to the
 // colour-code model (colourcode/), which returns the texts it shows.
 #pragma once
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Unit2.h"
 
-#include "platform/FormSetup.h"
+#include "platform/windows/FormSetup.h"
 #include "ui_Unit2.h"
 
 TAboutBox* AboutBox = nullptr;

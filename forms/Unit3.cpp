@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Unit3.h"
 
-#include "platform/FormSetup.h"
+#include "platform/windows/FormSetup.h"
 #include "ui_Unit3.h"
 
 TForm3* Form3 = nullptr;

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "platform/FormCanvas.h"
-#include "platform/FormSetup.h"
+#include "platform/drawing/FormCanvas.h"
+#include "platform/windows/FormSetup.h"
 #include "ui_Unit4.h"
 
 TForm4* Form4 = nullptr;

@@ -6,8 +6,8 @@
 
 #include <QLabel>
 
-#include "platform/FormCanvas.h"
-#include "platform/FormSetup.h"
+#include "platform/drawing/FormCanvas.h"
+#include "platform/windows/FormSetup.h"
 #include "ui_Unit6.h"
 
 TForm6* Form6 = nullptr;

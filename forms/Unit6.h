@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "platform/ModalForm.h"
+#include "platform/windows/ModalForm.h"
 
 namespace Ui {
 class TForm6;

@@ -5,9 +5,9 @@
 #include <initializer_list>
 
 #include "colourcode/reading.h"
-#include "platform/DecimalSeparator.h"
-#include "platform/FormSetup.h"
-#include "platform/LabelCaption.h"
+#include "platform/controls/LabelCaption.h"
+#include "platform/locale/DecimalSeparator.h"
+#include "platform/windows/FormSetup.h"
 #include "ui_Unit7.h"
 
 TForm7* Form7 = nullptr;

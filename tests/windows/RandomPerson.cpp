@@ -23,8 +23,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/DecimalSeparator.h"
-#include "platform/ModalForm.h"
+#include "platform/locale/DecimalSeparator.h"
+#include "platform/windows/ModalForm.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>

@@ -14,7 +14,7 @@
 
 #include "WindowTesting.h"
 #include "forms/Unit1.h"
-#include "platform/FormCanvas.h"
+#include "platform/drawing/FormCanvas.h"
 
 namespace referencetesting {
 namespace {

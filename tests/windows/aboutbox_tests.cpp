@@ -10,7 +10,7 @@
 #include "WindowTesting.h"
 #include "forms/Program.h"
 #include "forms/Unit2.h"
-#include "platform/StretchedImage.h"
+#include "platform/drawing/StretchedImage.h"
 
 using windowtesting::WhileModal;
 

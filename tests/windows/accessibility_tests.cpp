@@ -19,8 +19,8 @@
 #include "forms/Unit5.h"
 #include "forms/Unit6.h"
 #include "forms/Unit7.h"
-#include "platform/FormScrollArea.h"
-#include "platform/LabelCaption.h"
+#include "platform/controls/FormScrollArea.h"
+#include "platform/controls/LabelCaption.h"
 
 namespace {
 

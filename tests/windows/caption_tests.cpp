@@ -12,8 +12,8 @@
 
 #include <memory>
 
-#include "platform/LaidOutText.h"
-#include "platform/ProgramThreadStyle.h"
+#include "platform/drawing/LaidOutText.h"
+#include "platform/drawing/ProgramThreadStyle.h"
 
 namespace {
 

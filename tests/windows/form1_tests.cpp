@@ -17,7 +17,7 @@
 #include "forms/Unit2.h"
 #include "forms/Unit5.h"
 #include "forms/Unit7.h"
-#include "platform/ProgramFont.h"
+#include "platform/locale/ProgramFont.h"
 
 using windowtesting::Rendered;
 using windowtesting::WhileModal;

@@ -19,7 +19,7 @@
 #include "forms/Program.h"
 #include "forms/Unit4.h"
 #include "forms/Unit5.h"
-#include "platform/FormCanvas.h"
+#include "platform/drawing/FormCanvas.h"
 
 namespace {
 

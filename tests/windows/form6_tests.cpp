@@ -19,8 +19,8 @@
 #include "forms/Program.h"
 #include "forms/Unit1.h"
 #include "forms/Unit6.h"
-#include "platform/FormCanvas.h"
-#include "platform/FormScrollArea.h"
+#include "platform/controls/FormScrollArea.h"
+#include "platform/drawing/FormCanvas.h"
 
 namespace {
 

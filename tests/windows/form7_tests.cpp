@@ -21,7 +21,7 @@
 #include "forms/Program.h"
 #include "forms/Unit1.h"
 #include "forms/Unit7.h"
-#include "platform/BandList.h"
+#include "platform/controls/BandList.h"
 
 using windowtesting::WhileModal;
 

@@ -16,8 +16,8 @@
 #include <memory>
 #include <utility>
 
-#include "platform/ModalForm.h"
-#include "platform/ProgramThreadStyle.h"
+#include "platform/drawing/ProgramThreadStyle.h"
+#include "platform/windows/ModalForm.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "forms/Unit5.h"
 #include "forms/Unit6.h"
 #include "forms/Unit7.h"
-#include "platform/FormScrollArea.h"
+#include "platform/controls/FormScrollArea.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 #include <QtTest>
 
 #include "WindowTesting.h"
-#include "platform/AccessKeys.h"
-#include "platform/Accessibility.h"
-#include "platform/BandList.h"
-#include "platform/DecimalSeparator.h"
-#include "platform/FontsAhead.h"
-#include "platform/FormScrollArea.h"
-#include "platform/FormSetup.h"
-#include "platform/LabelCaption.h"
-#include "platform/ModalForm.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/controls/AccessKeys.h"
+#include "platform/controls/BandList.h"
+#include "platform/controls/FormScrollArea.h"
+#include "platform/controls/LabelCaption.h"
+#include "platform/locale/DecimalSeparator.h"
+#include "platform/startup/FontsAhead.h"
+#include "platform/windows/FormSetup.h"
+#include "platform/windows/ModalForm.h"
 
 class PlatformTests : public QObject {
     Q_OBJECT

@@ -28,8 +28,8 @@
 #include "forms/Program.h"
 #include "forms/Unit1.h"
 #include "forms/Unit7.h"
-#include "platform/BandList.h"
-#include "platform/DecimalSeparator.h"
+#include "platform/controls/BandList.h"
+#include "platform/locale/DecimalSeparator.h"
 
 using windowtesting::LogText;
 using windowtesting::Name;

@@ -25,8 +25,8 @@
 #include "forms/Unit5.h"
 #include "forms/Unit6.h"
 #include "forms/Unit7.h"
-#include "platform/ModalForm.h"
-#include "platform/WindowSystem.h"
+#include "platform/windows/ModalForm.h"
+#include "platform/windows/WindowSystem.h"
 
 namespace {
 

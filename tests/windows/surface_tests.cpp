@@ -13,11 +13,11 @@
 #include <random>
 #include <vector>
 
-#include "platform/DeviceGrid.h"
-#include "platform/DrawingSurface.h"
-#include "platform/FloodFill.h"
-#include "platform/FormCanvas.h"
-#include "platform/RunImage.h"
+#include "platform/drawing/DeviceGrid.h"
+#include "platform/drawing/DrawingSurface.h"
+#include "platform/drawing/FloodFill.h"
+#include "platform/drawing/FormCanvas.h"
+#include "platform/drawing/RunImage.h"
 
 namespace {
 

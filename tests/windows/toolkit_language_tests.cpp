@@ -16,8 +16,8 @@
 #include "forms/Unit3.h"
 #include "forms/Unit6.h"
 #include "forms/Unit7.h"
-#include "platform/BandList.h"
-#include "platform/FormScrollArea.h"
+#include "platform/controls/BandList.h"
+#include "platform/controls/FormScrollArea.h"
 
 using windowtesting::Child;
 

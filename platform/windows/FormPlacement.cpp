@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+#include "platform/windows/FormPlacement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
+
+#include "platform/windows/FrameToCome.h"
+#include "platform/windows/WindowSystem.h"
+
+namespace platform {
+namespace {
+
+// Until a window of its own is framed, Qt guesses a frame (40 pixels of
+// title bar when no window is up yet); the frame of a window of the program
+// already up is the best guess there is.
+QMargins GuessedFrame()
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && window->isExposed() && !window->frameMargins().isNull())
+            return window->frameMargins();
+    }
+    return {};
+}
+
+// A window in any of these states has the size and place the window manager
+// gave it, not its normal ones.
+constexpr Qt::WindowStates NotNormal = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+
+// False where the window system places every window itself (Wayland).
+bool ProgramPlacesWindows()
+{
+    return !UnderWayland();
+}
+
+}  // namespace
+
+FormPlacement::FormPlacement(QWidget* form, std::optional<QPoint> firstPosition, QSize outerSize)
+    : QObject(form), form_(form), firstPosition_(firstPosition), outerSize_(outerSize)
+{
+    // The frame's corner needs no frame: Qt asks the window manager to put
+    // the frame there.
+    if (firstPosition_ && ProgramPlacesWindows())
+        form->move(*firstPosition_);
+    form->installEventFilter(this);
+}
+
+void FormPlacement::askFrameAhead()
+{
+    if (stage_ == Stage::NotShown && dependsOnFrame() && ProgramPlacesWindows())
+        AskFrameAhead(form_);
+}
+
+void FormPlacement::placeAhead()
+{
+    if (stage_ != Stage::NotShown || !dependsOnFrame() || !ProgramPlacesWindows() || form_->isVisible())
+        return;
+    if (const std::optional<QMargins> frame = FrameAnsweredYet(form_))
+        placeBy(*frame);
+}
+
+bool FormPlacement::dependsOnFrame() const
+{
+    return outerSize_.isValid() || (!firstPosition_ && ProgramPlacesWindows());
+}
+
+bool FormPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    QWindow* window = form_->windowHandle();
+    if (watched == form_ && event->type() == QEvent::Show && window) {
+        // Shown, not yet mapped: what is set now goes with the map request.
+        firstShowing_ = stage_ == Stage::NotShown;
+        stage_ = Stage::Mapping;
+        window->installEventFilter(this);
+        if (firstShowing_ && dependsOnFrame())
+            placeBy(FrameAsked(form_).value_or(GuessedFrame()));
+    } else if (watched == form_ && event->type() == QEvent::Hide) {
+        if (stage_ != Stage::Settled)
+            settle();
+        keepStateWhenHidden();
+    } else if (watched == window && stage_ == Stage::Mapping && event->type() == QEvent::Expose &&
+               window->isExposed()) {
+        correctOnce();
+    } else if (watched == form_ && event->type() == QEvent::WindowStateChange &&
+               (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized) &&
+               !(form_->windowState() & NotNormal)) {
+        // The window manager's resize may come after its new state.
+        QMetaObject::invokeMethod(this, &FormPlacement::restoreNormalSize, Qt::QueuedConnection);
+    } else if (watched == form_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        // A frame over the whole screen is a maximised one whose state has
+        // not arrived yet (icewm resizes first), not a normal size.
+        if (!(form_->windowState() & NotNormal) && form_->isVisible() && !coversScreen())
+            normal_ = form_->geometry();
+        // The window system's answer to the correction, whatever it gave.
+        if (stage_ == Stage::Corrected)
+            settle();
+    }
+    return false;
+}
+
+QRect FormPlacement::wantedFrame(QMargins frame) const
+{
+    if (!firstShowing_)
+        return QRect(leftAt_.value_or(form_->frameGeometry().topLeft()), form_->size().grownBy(frame));
+    const QSize frameSize = outerSize_.isValid() ? outerSize_ : form_->size().grownBy(frame);
+    if (firstPosition_)
+        return QRect(*firstPosition_, frameSize);
+    const QRect screen = form_->screen()->availableGeometry();
+    return QRect(screen.topLeft() + QPoint((screen.width() - frameSize.width()) / 2,
+                                           (screen.height() - frameSize.height()) / 2),
+                 frameSize);
+}
+
+void FormPlacement::placeBy(QMargins frame)
+{
+    const QRect wanted = wantedFrame(frame);
+    // Size and place in one request, the client's own rectangle: a resize
+    // and a move of the frame apart can reach the window manager in either
+    // order, and the frame would shift by its margins.
+    if (ProgramPlacesWindows())
+        form_->setGeometry(wanted.marginsRemoved(frame));
+    else
+        form_->resize(wanted.size().shrunkBy(frame));
+}
+
+void FormPlacement::correctOnce()
+{
+    QWindow* window = form_->windowHandle();
+    const QMargins frame = window->frameMargins();
+    const bool untouched = !(form_->windowState() & NotNormal);
+    const QRect wanted = wantedFrame(frame);
+    const bool placed = ProgramPlacesWindows() ? form_->frameGeometry() == wanted
+                                               : form_->size() == wanted.size().shrunkBy(frame);
+    const bool mayCorrect = firstShowing_ ? (dependsOnFrame() || firstPosition_) : leftAt_.has_value();
+    if (untouched && mayCorrect && !placed) {
+        stage_ = Stage::Corrected;
+        placeBy(frame);
+    } else {
+        settle();
+    }
+    // Mapped at its normal size first, and maximised once the window
+    // manager has taken it in, so that it knows the size to restore it to.
+    if (leftMaximised_) {
+        leftMaximised_ = false;
+        QMetaObject::invokeMethod(
+            form_, [form = form_] { form->setWindowState(form->windowState() | Qt::WindowMaximized); },
+            Qt::QueuedConnection);
+    }
+}
+
+void FormPlacement::settle()
+{
+    stage_ = Stage::Settled;
+    if (QWindow* window = form_->windowHandle())
+        window->removeEventFilter(this);
+    if (firstShowing_)
+        emit settled();
+}
+
+void FormPlacement::restoreNormalSize()
+{
+    // Restored, yet over the whole screen: restored to the maximised size.
+    if (ProgramPlacesWindows() && normal_.isValid() && !(form_->windowState() & NotNormal) && coversScreen())
+        form_->setGeometry(normal_);
+}
+
+// As large as the screen's free area, wherever it stands: icewm gives a
+// window it maximises the size first and the place after.
+bool FormPlacement::coversScreen() const
+{
+    const QSize frame = form_->frameGeometry().size();
+    const QSize screen = form_->screen()->availableGeometry().size();
+    return frame.width() >= screen.width() && frame.height() >= screen.height();
+}
+
+void FormPlacement::keepStateWhenHidden()
+{
+    // Shown again maximised, the window would be mapped at its maximised
+    // size, and the window manager would take that for its normal one: it
+    // is mapped at its normal size and maximised once exposed.
+    leftMaximised_ = form_->isMaximized();
+    if (leftMaximised_) {
+        const QRect normal = normal_.isValid() ? normal_ : form_->normalGeometry();
+        const QMargins frame = form_->windowHandle() ? form_->windowHandle()->frameMargins() : QMargins();
+        form_->setWindowState(form_->windowState() & ~Qt::WindowMaximized);
+        form_->setGeometry(normal);
+        // The hidden widget's geometry reaches the window system only when
+        // it is next shown, after the window manager has read the window's.
+        if (QWindow* window = form_->windowHandle())
+            window->setGeometry(normal);
+        leftAt_ = normal.topLeft() - QPoint(frame.left(), frame.top());
+    } else if (!(form_->windowState() & NotNormal)) {
+        leftAt_ = form_->frameGeometry().topLeft();
+    } else {
+        leftAt_.reset();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: MIT
+#include "platform/windows/FrameToCome.h"
+
+#include <xcb/xcb.h>
+#include <QGuiApplication>
+#include <QHash>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// How long after the question an answer is waited for, and when it is read
+// if nobody waits for it: window managers answered within 4 ms.
+constexpr auto AnswerTime = 50ms;
+constexpr auto ReadAfter = 20ms;
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T>
+Reply<T> Own(T* reply)
+{
+    return Reply<T>(reply, &std::free);
+}
+
+xcb_connection_t* Connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t AtomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
+{
+    const auto reply = Own(xcb_intern_atom_reply(connection, cookie, nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+struct Atoms {
+    xcb_atom_t request = XCB_ATOM_NONE, extents = XCB_ATOM_NONE, supported = XCB_ATOM_NONE;
+};
+
+// Interned once: atoms live as long as the display.
+const Atoms& AtomsOf(xcb_connection_t* connection)
+{
+    static const Atoms atoms = [connection] {
+        const auto ask = [connection](const char* name) {
+            return xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
+        };
+        // The questions go out together, the answers are read after.
+        const auto request = ask("_NET_REQUEST_FRAME_EXTENTS");
+        const auto extents = ask("_NET_FRAME_EXTENTS");
+        const auto supported = ask("_NET_SUPPORTED");
+        return Atoms{AtomOf(connection, request), AtomOf(connection, extents), AtomOf(connection, supported)};
+    }();
+    return atoms;
+}
+
+bool Supports(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms)
+{
+    const auto reply = Own(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, atoms.supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* supported = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    return std::find(supported, supported + count, atoms.request) != supported + count;
+}
+
+std::optional<QMargins> Extents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
+{
+    const auto reply = Own(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    // Left, right, top and bottom.
+    const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+}
+
+// The questions asked, by window, and the answers read so far.
+struct Question {
+    Clock::time_point asked;
+    std::optional<QMargins> answer;
+};
+
+QHash<xcb_window_t, Question>& Questions()
+{
+    static QHash<xcb_window_t, Question> questions;
+    return questions;
+}
+
+// The question asked for `window` on this display, if one was.
+QHash<xcb_window_t, Question>::iterator QuestionOf(const QWidget* window)
+{
+    if (!Connection() || !window->testAttribute(Qt::WA_WState_Created))
+        return Questions().end();
+    return Questions().find(xcb_window_t(window->internalWinId()));
+}
+
+// Reads the answer in idle time, once the window manager has had time to
+// give it, so that the showing need not ask for it.
+void ReadAnswerLater(QWidget* window, xcb_window_t id)
+{
+    QTimer::singleShot(ReadAfter, window, [id] {
+        const auto question = Questions().find(id);
+        if (xcb_connection_t* connection = Connection(); connection && question != Questions().end())
+            question->answer = Extents(connection, id, AtomsOf(connection).extents);
+    });
+}
+
+// The window manager counts the screen's pixels, Qt the program's own at
+// its scale, rounded as Qt rounds its frame margins.
+QMargins InProgramPixels(const QWidget* window, QMargins frame)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    const auto scaled = [ratio](int side) { return qRound(side / ratio); };
+    return QMargins(scaled(frame.left()), scaled(frame.top()), scaled(frame.right()), scaled(frame.bottom()));
+}
+
+// The window of a hidden widget, made as its first showing would make it.
+// winId would also make it a native widget, and with it every other child
+// of its owner.
+struct WindowMaker : QWidget {
+    static WId windowOf(QWidget* widget)
+    {
+        if (!widget->testAttribute(Qt::WA_WState_Created))
+            (widget->*(&WindowMaker::create))(0, true, true);
+        return widget->internalWinId();
+    }
+};
+
+}  // namespace
+
+void AskFrameAhead(QWidget* window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->isWindow() || window->isVisible())
+        return;
+    const auto id = xcb_window_t(WindowMaker::windowOf(window));
+    if (!id)
+        return;
+    const Atoms& atoms = AtomsOf(connection);
+    const auto where = Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+    if (!where || !atoms.request || !Supports(connection, where->root, atoms))
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = atoms.request;
+    xcb_send_event(connection, 0, where->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    Questions().insert(id, Question{Clock::now(), std::nullopt});
+    ReadAnswerLater(window, id);
+}
+
+std::optional<QMargins> FrameAsked(const QWidget* window)
+{
+    const auto asked = QuestionOf(window);
+    if (asked == Questions().end())
+        return std::nullopt;
+    xcb_connection_t* connection = Connection();
+    const xcb_window_t id = asked.key();
+    const Question question = *asked;
+    Questions().erase(asked);
+    std::optional<QMargins> frame = question.answer;
+    const Clock::time_point deadline = question.asked + AnswerTime;
+    const xcb_atom_t extents = AtomsOf(connection).extents;
+    if (!frame)
+        frame = Extents(connection, id, extents);
+    while (!frame && Clock::now() < deadline) {
+        std::this_thread::sleep_for(100us);
+        frame = Extents(connection, id, extents);
+    }
+    if (!frame)
+        return std::nullopt;
+    return InProgramPixels(window, *frame);
+}
+
+std::optional<QMargins> FrameAnsweredYet(const QWidget* window)
+{
+    const auto asked = QuestionOf(window);
+    if (asked == Questions().end())
+        return std::nullopt;
+    if (!asked->answer) {
+        xcb_connection_t* connection = Connection();
+        asked->answer = Extents(connection, asked.key(), AtomsOf(connection).extents);
+    }
+    if (!asked->answer)
+        return std::nullopt;
+    return InProgramPixels(window, *asked->answer);
+}
+
+}  // namespace platform

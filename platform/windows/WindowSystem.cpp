@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#include "platform/windows/WindowSystem.h"
+
+#include <QGuiApplication>
+
+namespace platform {
+
+bool UnderWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace platform

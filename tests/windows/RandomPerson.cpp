@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
@@ -473,20 +474,37 @@ void RandomPerson::typeEntry(QWidget* target)
 
 void RandomPerson::paste()
 {
-    QString text;
-    const int kind = below(10);
-    if (kind < 3)
-        text = QStringLiteral("czerwony");
-    else if (kind < 7)
-        text = randomText(1 + below(60));
-    else if (kind < 9)
-        text = randomText(1000 + below(9000));
-    else
-        text = randomText(5) + u'\n' + QStringLiteral("zielony\r\nbrak") + u'\t' + randomText(5);
-    QGuiApplication::clipboard()->setText(text);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QString what;
+    const int kind = below(12);
+    if (kind < 10) {
+        QString text;
+        if (kind < 3)
+            text = QStringLiteral("czerwony");
+        else if (kind < 7)
+            text = randomText(1 + below(60));
+        else if (kind < 9)
+            text = randomText(1000 + below(9000));
+        else
+            text = randomText(5) + u'\n' + QStringLiteral("zielony\r\nbrak") + u'\t' + randomText(5);
+        clipboard->setText(text);
+        what = LogText(text);
+    } else if (kind == 10) {
+        clipboard->clear();
+        what = QStringLiteral("nothing (an emptied clipboard)");
+    } else {
+        // As the X11 clipboard reads when nobody owns it.
+        clipboard->setMimeData(new QMimeData);
+        what = QStringLiteral("nothing (contents in no format)");
+    }
     QWindow* window = keyWindow();
-    note(QStringLiteral("pastes %1 on %2").arg(LogText(text), Name(window)));
-    sendKey(window, Qt::Key_V, QStringLiteral("\x16"), Ctrl);
+    const bool shiftInsert = chance(30);
+    note(QStringLiteral("pastes %1 on %2 with %3")
+             .arg(what, Name(window), QLatin1String(shiftInsert ? "Shift+Insert" : "Ctrl+V")));
+    if (shiftInsert)
+        sendKey(window, Qt::Key_Insert, QString(), Shift);
+    else
+        sendKey(window, Qt::Key_V, QStringLiteral("\x16"), Ctrl);
 }
 
 // As an input method or a macro tool sends it: all in one press.

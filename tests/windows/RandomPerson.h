@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A person at the program's windows, as a seeded stream of random input:
-// clicks anywhere, typing and pasting of any text, keys and shortcuts, page
-// switches, every window opened from the main window and closed again,
-// resizing, maximising and scrolling where a window allows it, changes of
-// the regional settings. The program's windows are the main window and the
+// clicks anywhere, typing and pasting of any text (or of nothing), keys and
+// shortcuts, page switches, every window opened from the main window and
+// closed again, resizing, maximising and scrolling where a window allows
+// it, changes of the regional settings. The program's windows are the main window and the
 // platform::ModalForm top-levels, so a window added later is driven too.
 //
 // Input goes where a person's would: to an open list or menu, else to the

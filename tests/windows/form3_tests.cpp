@@ -3,6 +3,8 @@
 // unwrapped and lets the user edit it, the keys, and what persists between
 // showings.
 #include <QAction>
+#include <QClipboard>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -127,6 +129,67 @@ private slots:
             QTest::keyClick(Memo(), Qt::Key_Return);
             QVERIFY(Form3->isVisible());
             QCOMPARE(Memo()->toPlainText().count(u'\n'), before.count(u'\n') + 1);
+            CloseByTheCloseBox();
+        });
+    }
+
+    // With nothing on the clipboard every way of pasting leaves the text and
+    // its selection as they were: a clipboard emptied by the program, and one
+    // of contents in no format, as the X11 clipboard reads when nobody owns
+    // it (right after logging in).
+    void pasteOfNothingChangesNothing_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("formatless");
+        QTest::addColumn<bool>("selected");
+        struct Way {
+            const char* name;
+            bool overSelection;  // a middle click places the caret where it lands
+        };
+        for (const Way way : {Way{"Ctrl+V", true}, Way{"Shift+Insert", true}, Way{"middle click", false}}) {
+            for (const bool formatless : {false, true}) {
+                for (const bool selected : {false, true}) {
+                    if (selected && !way.overSelection)
+                        continue;
+                    QTest::addRow("%s, %s, %s", way.name, formatless ? "contents in no format" : "emptied",
+                                  selected ? "over a selection" : "at the caret")
+                        << QString::fromLatin1(way.name) << formatless << selected;
+                }
+            }
+        }
+    }
+
+    void pasteOfNothingChangesNothing()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, formatless);
+        QFETCH(bool, selected);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const QClipboard::Mode mode = way == u"middle click" ? QClipboard::Selection : QClipboard::Clipboard;
+        if (mode == QClipboard::Selection && !clipboard->supportsSelection())
+            QSKIP("no selection to paste from on this platform");
+        showWith([&] {
+            QTextCursor cursor(Memo()->document()->findBlockByNumber(2));
+            cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 4);
+            if (selected)
+                cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 6);
+            Memo()->setTextCursor(cursor);
+            const QString before = Memo()->toPlainText();
+            if (formatless)
+                clipboard->setMimeData(new QMimeData, mode);
+            else
+                clipboard->clear(mode);
+            if (way == u"Ctrl+V") {
+                QTest::keyClick(Memo(), Qt::Key_V, Qt::ControlModifier);
+            } else if (way == u"Shift+Insert") {
+                QTest::keyClick(Memo(), Qt::Key_Insert, Qt::ShiftModifier);
+            } else {
+                // On the caret's place, where a middle click pastes.
+                QTest::mouseClick(Memo()->viewport(), Qt::MiddleButton, {},
+                                  Memo()->cursorRect(cursor).center());
+            }
+            QCOMPARE(Memo()->toPlainText(), before);
+            QCOMPARE(Memo()->textCursor().hasSelection(), selected);
             CloseByTheCloseBox();
         });
     }

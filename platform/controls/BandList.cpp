@@ -5,6 +5,8 @@
 
 #include <QAbstractItemView>
 #include <QChildEvent>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -180,6 +182,9 @@ void BandList::keyPressEvent(QKeyEvent* event)
         event->accept();
     } else if (IsPlainKey(event, Qt::Key_Backspace)) {
         deleteBackward();
+        event->accept();
+    } else if (event->matches(QKeySequence::Paste) && QGuiApplication::clipboard()->text().isEmpty()) {
+        // Qt's field would put nothing in place of the highlighted text.
         event->accept();
     } else if (IsTyping(event)) {
         const QString before = lineEdit()->text();

@@ -10,6 +10,8 @@
 // focus leaving) the selected position is the entry the field shows in full,
 // or nothing. So the selected position never names an entry other than the
 // one on screen, and whoever reads it reads what the user sees.
+// A paste of nothing (an empty clipboard) does nothing, as it does in the
+// program's text box.
 //
 // The closed field is drawn by BandListStyle: a thin frame and a narrow
 // arrow, so that every entry shows whole at the designed widths. A pick from

@@ -768,6 +768,8 @@ private slots:
                                         << "CZERWONY" << 2;
         QTest::newRow("paste other text") << "paste other"
                                           << "czerwonyx" << -1;
+        QTest::newRow("paste of nothing") << "paste nothing"
+                                          << "czarny" << 0;
         QTest::newRow("Up") << "up"
                             << "czerwony" << 2;
         QTest::newRow("Down") << "down"
@@ -810,7 +812,10 @@ private slots:
                 band->lineEdit()->clear();
                 band->setCurrentIndex(0);
                 QTest::keyClick(band, Qt::Key_A, Qt::ControlModifier);
-                QGuiApplication::clipboard()->setText(shown);
+                if (edit == u"paste nothing")
+                    QGuiApplication::clipboard()->clear();
+                else
+                    QGuiApplication::clipboard()->setText(shown);
                 QTest::keyClick(band, Qt::Key_V, Qt::ControlModifier);
             } else if (edit == u"up") {
                 QTest::keyClick(band, Qt::Key_Down);

@@ -7,6 +7,8 @@ Run by run-e2e.sh, which provides the X session and the session bus:
     telwik_e2e.py PROGRAM ARTIFACT_DIR [unittest arguments]
 On a failure the screen and the accessibility tree are left in ARTIFACT_DIR.
 """
+import ctypes
+import ctypes.util
 import os
 import re
 import subprocess
@@ -48,9 +50,27 @@ def type_text(text):
     xdotool("type", "--delay", 40, text)
 
 
-def click(x, y):
+def click(x, y, button=1):
     xdotool("mousemove", "--sync", int(x), int(y))
-    xdotool("click", 1)
+    xdotool("click", button)
+
+
+def selection_owner(selection):
+    """The X window that owns a selection ("CLIPBOARD", "PRIMARY"), or None."""
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XGetSelectionOwner.restype = ctypes.c_ulong
+    xlib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(None)
+    try:
+        owner = xlib.XGetSelectionOwner(display, xlib.XInternAtom(display, selection.encode(), 0))
+    finally:
+        xlib.XCloseDisplay(display)
+    return owner or None
 
 
 def visible_window(title):
@@ -584,6 +604,49 @@ class ReferenceWindows(Session):
         self.assertEqual(memo.queryText().caretOffset, caret)
         self.click_close_box(window_id)
         self.closed("Pomoc")
+
+
+class PasteOfNothing(Session):
+    """Nobody owns the clipboard, as right after logging in: a paste by any
+    of the three ways changes nothing, and the program goes on."""
+
+    def paste_every_way(self, middle_click_at):
+        for way in ("ctrl+v", "shift+Insert", "middle click"):
+            self.assertEqual((selection_owner("CLIPBOARD"), selection_owner("PRIMARY")), (None, None),
+                             "the clipboard has an owner")
+            if way == "middle click":
+                click(*middle_click_at, button=2)
+            else:
+                keys(way)
+        self.assertIsNone(self.process.poll(), "the program ended")
+
+    def test_into_the_help_text_and_a_band_list(self):
+        window, window_id = self.open_from_menu("Pomoc", "p", "Pomoc")
+        memo = wait_for(lambda: find(window, "text"), "the help text")
+        original = memo.queryText().getText(0, -1)
+        click(*centre(memo))
+        self.paste_every_way(centre(memo))
+        # A mark typed at the start once the pastes are done: the pastes,
+        # sent before it, have been handled by the time it shows.
+        keys("ctrl+Home")
+        type_text("#")
+        wait_for(lambda: memo.queryText().getText(0, -1) == "#" + original,
+                 "the mark before the text as it was")
+        self.click_close_box(window_id)
+        self.closed("Pomoc")
+
+        form7 = self.open_band_code_window()
+        keys("Tab")
+        type_text("czer")  # completed, with the rest highlighted
+        combo = find_all(form7, "combo box")[0]
+        wait_for(lambda: combo.name == "czerwony", "'czerwony' completed")
+        x, y, w, h = extents(combo)
+        self.paste_every_way((x + w // 3, y + h // 2))
+        keys("Tab")
+        second = find_all(form7, "combo box")[1]
+        wait_for(lambda: second.getState().contains(pyatspi.STATE_FOCUSED), "the focus on the second list")
+        self.assertEqual(find_all(form7, "combo box")[0].name, "czerwony")
+        self.assertIsNone(self.process.poll(), "the program ended")
 
 
 class ScreenReader(Session):

@@ -21,7 +21,7 @@ BENCH_NOISE := sed -e '/This plugin does not support propagateSizeHints()/d' \
 	-e '/^dbus-daemon.*Failed to set fd limit/d' \
 	-e '/^\*\*\*WARNING\*\*\* Library was built as DEBUG/d'
 
-.PHONY: help deps deps-program build build-program run test bench format package install build-asan test-asan clean
+.PHONY: help deps deps-program build build-program run screenshots test bench format package install build-asan test-asan clean
 
 help: ## list the targets
 	@bash tools/list-targets.sh $(MAKEFILE_LIST)
@@ -43,6 +43,9 @@ build-program: deps-program
 
 run: build-program ## build the program alone and start it
 	./build/default/telwik
+
+screenshots: deps build-program ## make the README's picture, docs/telwik.png, from the built program
+	bash tools/screenshots.sh build/default/telwik docs/telwik.png
 
 test: build ## build and run every test
 	ctest --preset default -j $(JOBS)

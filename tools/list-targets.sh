@@ -4,4 +4,4 @@
 # make help prints this, and so does ./make.sh help where make is not there yet.
 #   list-targets.sh MAKEFILE...
 set -euo pipefail
-awk -F ':.*## ' '/^[a-z-]+:.*## / { printf "  make %-10s %s\n", $1, $2 }' "$@"
+awk -F ':.*## ' '/^[a-z-]+:.*## / { printf "  make %-12s %s\n", $1, $2 }' "$@"

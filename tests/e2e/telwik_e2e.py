@@ -174,6 +174,13 @@ def centre(node):
     return x + w // 2, y + h // 2
 
 
+def pressed(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_PRESSED)
+    except Exception:
+        return False
+
+
 def focused_name(root):
     node = focused(root)
     return node.name if node is not None else None
@@ -324,6 +331,36 @@ class Session(unittest.TestCase):
         _, frame = window_info(window_id)
         click(frame["x"] + frame["width"] - 10, frame["y"] + 10)
 
+    def handled_up_to_a_marker(self, title, button):
+        """Waits until the program has handled every key sent so far to the
+        window `title`, whose focus should be on `button`, and says what the
+        marker found: "pressed", "focus elsewhere" or "gone".
+
+        The marker is Space held down: input reaches the program in the
+        order it was sent, so once the focused button shows pressed, the keys
+        before it have been handled. Escape then lets the button up without
+        clicking it, as Qt's buttons do, and Space comes up."""
+        def seen():
+            window = top_window(title)
+            if window is None:
+                return "gone"
+            if pressed(find_any(window, "push button", button)):
+                return "pressed"
+            if focused_name(window) != button:
+                return "focus elsewhere"
+            return None
+
+        xdotool("keydown", "space")
+        try:
+            found = wait_for(seen, f"Space to hold {button!r} down")
+            if found == "pressed":
+                keys("Escape")
+                wait_for(lambda: not pressed(find_any(top_window(title), "push button", button)),
+                         f"Escape to let {button!r} up")
+        finally:
+            xdotool("keyup", "space")
+        return found
+
     def wait_result(self, window, caption, offset, text):
         wait_for(lambda: label_right_of(window, caption, offset) is not None
                  and shown_text(label_right_of(window, caption, offset)) == text,
@@ -451,7 +488,8 @@ class MainWindow(Session):
         client, frame = wait_for(lambda: self._centred(about_id), "the About box centred on its frame")
         self.assertEqual((client["width"], client["height"]), (298, 213))
         keys("Escape")
-        time.sleep(0.2)
+        self.assertEqual(self.handled_up_to_a_marker("O programie", "OK"), "pressed",
+                         "Escape closed the About box or moved its focus")
         self.assertIsNotNone(visible_window("O programie"), "Escape closed the About box")
         keys("Return")
         wait_for(lambda: visible_window("O programie") is None, "Enter to close the About box")
@@ -494,7 +532,8 @@ class MainWindow(Session):
         keys("Tab")
         wait_for(lambda: focused_name(self.main) == "Zamknij", "Tab to Zamknij")
         keys("Escape")
-        time.sleep(0.2)
+        self.assertEqual(self.handled_up_to_a_marker("Telwik rezystorów", "Zamknij"), "pressed",
+                         "Escape closed the main window or moved its focus")
         self.assertIsNotNone(visible_window("Telwik rezystorów"), "Escape closed the main window")
         keys("Return")
         self.assertEqual(self.process.wait(TIMEOUT), 0)
@@ -531,7 +570,8 @@ class ReferenceWindows(Session):
                     # the button itself, then the close box.
                     wait_for(lambda: focused_name(window) == button, f"the focus on {button!r}")
                     keys("Escape")
-                    time.sleep(0.2)
+                    self.assertEqual(self.handled_up_to_a_marker(title, button), "pressed",
+                                     "Escape closed the window or moved its focus")
                     self.assertIsNotNone(visible_window(title), "Escape closed the window")
                     keys("Return")
                     self.closed(title)
@@ -584,6 +624,8 @@ class ReferenceWindows(Session):
         self.click_close_box(window_id)
         self.closed("Tabele ciągów")
         window, window_id = self.open_from_menu("Plik", "a", "Tabele ciągów")
+        # A scroll by the showing would have come before the marker.
+        self.assertEqual(self.handled_up_to_a_marker("Tabele ciągów", "Zamknij"), "pressed")
         self.assertEqual(extents(find_any(window, "table column header", "E6")), scrolled)
         self.click_close_box(window_id)
         self.closed("Tabele ciągów")
@@ -726,15 +768,32 @@ class ScreenReader(Session):
 class Keyboard(Session):
     """Everything reachable with the keyboard alone, in the designed order."""
 
+    @staticmethod
+    def focus_of(window):
+        """The focused control as role:label, or None."""
+        node = focused(window)
+        if node is None:
+            return None
+        if node.getRoleName() == "filler":  # the tab control stands for its tab bar
+            node = next((t for t in find_all(window, "page tab") if t.getState().contains(pyatspi.STATE_FOCUSED)),
+                        None)
+            if node is None:
+                return None
+        return f"{node.getRoleName()}:{' '.join(labelled_by(node)) or node.name}"
+
     def walk(self, window, steps):
+        """Where each of `steps` presses of Tab takes the focus, each to
+        another control than the one before."""
         order = []
         for _ in range(steps):
+            before = wait_for(lambda: self.focus_of(window), "a focused control")
+
+            def moved():
+                now = self.focus_of(window)
+                return now if now not in (None, before) else None
+
             keys("Tab")
-            time.sleep(0.1)
-            node = wait_for(lambda: focused(window), "a focused control")
-            if node.getRoleName() == "filler":  # the tab control stands for its tab bar
-                node = next(t for t in find_all(window, "page tab") if t.getState().contains(pyatspi.STATE_FOCUSED))
-            order.append(f"{node.getRoleName()}:{' '.join(labelled_by(node)) or node.name}")
+            order.append(wait_for(moved, f"Tab to move the focus from {before}"))
         return order
 
     def test_tab_order_of_each_window(self):
@@ -759,8 +818,12 @@ class Keyboard(Session):
                 continue
             with self.subTest(window=title):
                 window, _ = self.open_from_menu(menu, key, title)
-                # The button is the window's only control that takes the focus.
-                self.assertEqual(self.walk(window, 2), [f"push button:{button}"] * 2)
+                wait_for(lambda: focused_name(window) == button, f"the focus on {button!r}")
+                # The button is the window's only control that takes the focus:
+                # Tab leaves the focus on it.
+                keys("Tab")
+                self.assertEqual(self.handled_up_to_a_marker(title, button), "pressed",
+                                 f"Tab moved the focus to {self.focus_of(window)}")
                 keys("Return")
                 self.closed(title)
 

@@ -10,8 +10,8 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QInputMethodEvent>
-#include <QMimeData>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTabBar>

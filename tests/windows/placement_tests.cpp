@@ -70,6 +70,30 @@ void RequestMaximised(QWidget* window, bool maximised)
     }
 }
 
+// Full screen or maximised at the user's request, as the window manager's
+// key for full screen or its maximise button asks for it.
+void RequestEnlarged(QWidget* window, Qt::WindowState state)
+{
+    if (state == Qt::WindowMaximized)
+        return RequestMaximised(window, true);
+    if (UnderX11())
+        QVERIFY(Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), WindowId(window),
+                                              QStringLiteral("-b"), QStringLiteral("add,fullscreen")}));
+    else
+        window->windowHandle()->showFullScreen();
+}
+
+// The window's state as the X11 window manager has it (_NET_WM_STATE).
+QByteArray WindowManagerState(QWidget* window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), WindowId(window), QStringLiteral("_NET_WM_STATE")});
+    if (!xprop.waitForFinished(5000) || xprop.exitCode() != 0)
+        return {};
+    return xprop.readAllStandardOutput();
+}
+
 // Whether the window manager has made the window maximised: Qt counts it so
 // as soon as the program has asked, before the window manager has acted on
 // the request, and a request from outside sent in between is overtaken by it.
@@ -77,12 +101,7 @@ bool WindowManagerHasItMaximised(QWidget* window)
 {
     if (!UnderX11())
         return window->isMaximized();
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-id"), WindowId(window), QStringLiteral("_NET_WM_STATE")});
-    if (!xprop.waitForFinished(5000) || xprop.exitCode() != 0)
-        return false;
-    const QByteArray state = xprop.readAllStandardOutput();
+    const QByteArray state = WindowManagerState(window);
     return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
@@ -261,24 +280,38 @@ private slots:
         });
     }
 
+    // Neither maximised nor full screen, whether the window manager refuses
+    // by itself (openbox and icewm refuse to maximise a window of fixed
+    // size) or not (fluxbox does as asked).
     void fixedWindowsNeverMaximise_data()
     {
         QTest::addColumn<QString>("entry");
-        QTest::newRow("main window") << QString();
+        QTest::addColumn<Qt::WindowState>("state");
+        QList<QString> entries{QString()};
         for (const Secondary& secondary : Secondaries())
             if (secondary.window != Form6)
-                QTest::newRow(secondary.entry) << QString::fromLatin1(secondary.entry);
+                entries << QString::fromLatin1(secondary.entry);
+        for (const QString& entry : entries) {
+            const QString window = entry.isEmpty() ? QStringLiteral("main window") : entry;
+            QTest::addRow("%s maximised", qPrintable(window)) << entry << Qt::WindowMaximized;
+            QTest::addRow("%s full screen", qPrintable(window)) << entry << Qt::WindowFullScreen;
+        }
     }
 
     void fixedWindowsNeverMaximise()
     {
         QFETCH(QString, entry);
-        const auto check = [](QWidget* window) {
+        QFETCH(Qt::WindowState, state);
+        const auto check = [state](QWidget* window) {
             // The client's size: the frame's may still be on its way.
             const QSize size = window->size();
-            RequestMaximised(window, true);
+            RequestEnlarged(window, state);
             QTest::qWait(300);  // for the window manager's answer and ours
-            QVERIFY(!window->isMaximized());
+            QVERIFY(!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
+            if (UnderX11()) {
+                const QByteArray managers = WindowManagerState(window);
+                QVERIFY2(!managers.contains("MAXIMIZED") && !managers.contains("FULLSCREEN"), managers);
+            }
             // A Wayland compositor insists on the maximised size until it
             // has been shown, then hands the fixed size back.
             if (UnderWayland())

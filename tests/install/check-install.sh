@@ -34,6 +34,8 @@ package)
         grep -qx "$needed" <<<"$depends" || fail "the package does not depend on $needed:" $depends
     done
     [[ $(file -b "$root/usr/bin/telwik") == *", stripped"* ]] || fail "the program in the package is not stripped"
+    recommends=$(dpkg-deb -f "${debs[0]}" Recommends | tr ',' '\n' | awk '{ print $1 }')
+    grep -qx qt6-wayland <<<"$recommends" || fail "the package does not recommend qt6-wayland:" $recommends
     ;;
 *)
     fail "no such mode"
@@ -44,12 +46,17 @@ expected=(
     usr/bin/telwik
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
-    usr/share/doc/telwik/copyright
-    usr/share/doc/telwik/changelog.gz
     usr/share/man/man1/telwik.1.gz
     usr/share/man/pl/man1/telwik.1.gz
-    usr/share/lintian/overrides/telwik
 )
+# What Debian asks of a package, and a plain install has no use for.
+if [ "$mode" = package ]; then
+    expected+=(
+        usr/share/doc/telwik/copyright
+        usr/share/doc/telwik/changelog.gz
+        usr/share/lintian/overrides/telwik
+    )
+fi
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -72,3 +79,14 @@ entry=$root/usr/share/applications/$id.desktop
 [ "$(sed -n 's/^Icon=//p' "$entry")" = "$id" ] || fail "the desktop entry's icon is not $id"
 appstreamcli validate-tree --no-net "$root" >"$work/validate-tree.log" 2>&1 ||
     fail "appstreamcli validate-tree: $(cat "$work/validate-tree.log")"
+
+# A release has one date: the package's changelog and the metainfo agree.
+if [ "$mode" = package ]; then
+    changelog=$(zcat "$root/usr/share/doc/telwik/changelog.gz")
+    version=$(sed -n '1s/^telwik (\([^)]*\)).*/\1/p' <<<"$changelog")
+    released=$(date -u -d "$(sed -n '0,/^ -- /s/^ -- .*>  //p' <<<"$changelog")" +%F)
+    listed=$(sed -n "s/.*<release version=\"$version\" date=\"\([0-9-]*\)\".*/\1/p" \
+        "$root/usr/share/metainfo/$id.metainfo.xml")
+    [ "$listed" = "$released" ] ||
+        fail "release $version is dated $released in the changelog, '$listed' in the metainfo"
+fi

@@ -20,7 +20,6 @@
 #include "platform/accessibility/Accessibility.h"
 #include "platform/ahead/IdleBuilding.h"
 #include "platform/drawing/PaintingThreads.h"
-#include "platform/drawing/ProgramThreadStyle.h"
 #include "platform/locale/DecimalSeparator.h"
 #include "platform/locale/ToolkitTranslation.h"
 
@@ -42,7 +41,6 @@ void InitialiseProgram(QApplication& app)
     platform::FollowDecimalSeparator(&app);
     platform::InstallAccessibleInterfaces();
     platform::KeepPaintingThreadsFewAndWaiting();
-    platform::PaintOnProgramThread(app);
     // Every text of the program is Polish, whatever the user's locale: so
     // are the toolkit's own (the edit fields' and scroll bars' menus).
     platform::UseToolkitLanguage(&app, QLocale(QLocale::Polish, QLocale::Poland));

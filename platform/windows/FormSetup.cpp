@@ -6,12 +6,10 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "platform/accessibility/Accessibility.h"
 #include "platform/controls/FormScrollArea.h"
-#include "platform/controls/TextBoxGlyphs.h"
 #include "platform/windows/FormDesign.h"
 #include "platform/windows/FormPlacement.h"
 #include "platform/windows/MenuBarFocus.h"
@@ -117,8 +115,6 @@ void SetUpForm(QWidget* form)
         if (!button->isDefault())
             button->setAutoDefault(false);
     }
-    for (QPlainTextEdit* box : form->findChildren<QPlainTextEdit*>())
-        KeepTextGlyphs(box);
     NameBuddies(form);
     NameUnnamedControls(form);
     if (auto* mainWindow = qobject_cast<QMainWindow*>(form))

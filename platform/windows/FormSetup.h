@@ -17,8 +17,7 @@
 // readers a label names its buddy, and every other control that takes the
 // focus or holds text has a name too (NameUnnamedControls); a main window's
 // focus never stays on its menu bar once the menu is done with
-// (MenuBarFocus); a text box keeps its lines' glyphs between paints
-// (KeepTextGlyphs). A window with a dialog border shows no icon in its title
+// (MenuBarFocus). A window with a dialog border shows no icon in its title
 // bar; one that scrolls (FormScrollArea) brings its focused control just
 // into view once it is first framed at its final size; one of fixed size is
 // never maximised (RefuseMaximise).

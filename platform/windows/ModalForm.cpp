@@ -1,48 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/windows/ModalForm.h"
 
-#include <QApplication>
 #include <QBackingStore>
 #include <QImage>
 #include <QKeyEvent>
-#include <QScrollBar>
 
 #include "platform/windows/FormKeys.h"
 #include "platform/windows/WindowSystem.h"
 
 namespace platform {
-namespace {
-
-// Qt posts a repaint request for every control as it is shown, and at the
-// next painting works out, request by request, which of its siblings cover
-// it: with the hundreds of labels of a table that costs more than painting
-// them. The window posts its own request, for all of it, after theirs, so
-// theirs are passed over until it comes; every later one counts again.
-class ShownControlsRepaints : public QObject {
-public:
-    explicit ShownControlsRepaints(QWidget* window) : QObject(window), window_(window)
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == window_ && (event->type() == QEvent::UpdateLater || event->type() == QEvent::Hide)) {
-            qApp->removeEventFilter(this);
-            deleteLater();
-            return false;
-        }
-        if (event->type() != QEvent::UpdateLater || !watched->isWidgetType())
-            return false;
-        return static_cast<QWidget*>(watched)->window() == window_;
-    }
-
-private:
-    QWidget* window_;
-};
-
-}  // namespace
 
 ModalForm::ModalForm(QWidget* parent) : QDialog(parent)
 {
@@ -73,17 +39,6 @@ void ModalForm::paintAhead()
     strip.setDevicePixelRatio(ratio);
     for (int top = 0; top < height(); top += StripHeight)
         render(&strip, QPoint(), QRegion(0, top, width(), StripHeight));
-    // The style keeps a picture of the part of a scroll bar it last drew, and
-    // a strip held only a slice of a bar that crosses strips: such a bar is
-    // drawn once more whole, as the first showing draws it.
-    for (QScrollBar* bar : findChildren<QScrollBar*>()) {
-        const int top = bar->mapTo(this, QPoint()).y();
-        if (top / StripHeight == (top + bar->height() - 1) / StripHeight || !bar->isVisibleTo(this))
-            continue;
-        QImage whole((QSizeF(bar->size()) * ratio).toSize(), QImage::Format_RGB32);
-        whole.setDevicePixelRatio(ratio);
-        bar->render(&whole);
-    }
 }
 
 void ModalForm::setVisible(bool visible)
@@ -92,9 +47,6 @@ void ModalForm::setVisible(bool visible)
         buildNow();
         shown_ = true;
     }
-    // A window shown off screen asks for no repaint of its own.
-    if (visible && !isVisible() && !testAttribute(Qt::WA_DontShowOnScreen))
-        new ShownControlsRepaints(this);
     QDialog::setVisible(visible);
     if (visible)
         return;
@@ -164,19 +116,6 @@ bool ModalForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-// Whenever a modal window opens or closes, Qt tells every other window of
-// the program that it is blocked or free again, and each window tells each
-// of its controls: a hidden window's hundreds of labels, at every opening of
-// another window, before its first frame. A hidden window's controls let it
-// pass: Qt's own controls do nothing with it, and the window itself still
-// knows, from its native window, whether it is blocked.
-bool ModalForm::event(QEvent* event)
-{
-    if ((event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) && !isVisible())
-        return true;
-    return QDialog::event(event);
 }
 
 void ModalForm::changeEvent(QEvent* event)

@@ -69,7 +69,6 @@ protected:
     // The window's own building from its design, with its setup.
     virtual void build() {}
 
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

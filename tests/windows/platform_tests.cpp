@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The platform layer on its own: window setup, the automatic access-key
-// rule, the decimal separator, the band list, the scroll area, label
-// captions and the fonts read ahead.
+// rule, the decimal separator, the band list, the scroll area and label
+// captions.
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QtTest>
 
 #include "WindowTesting.h"
@@ -21,7 +18,6 @@
 #include "platform/controls/FormScrollArea.h"
 #include "platform/controls/LabelCaption.h"
 #include "platform/locale/DecimalSeparator.h"
-#include "platform/startup/FontsAhead.h"
 #include "platform/windows/FormSetup.h"
 #include "platform/windows/ModalForm.h"
 
@@ -58,44 +54,6 @@ private slots:
         else
             QCOMPARE(windowtesting::IconFault(&form), QString());
         QApplication::setWindowIcon(QIcon());
-    }
-
-    // Painted again (the caret blinking), a text box draws the glyphs its
-    // lines were laid out with; a paragraph typed in later keeps its own.
-    // Read ahead on a thread of its own, unless the environment will change
-    // while the application object is made.
-    void fontsAreReadAheadUnlessTheStartupIdIsSet()
-    {
-        {
-            platform::FontsAhead fonts;
-            QVERIFY(fonts.readsAhead());
-            fonts.ready();
-            QVERIFY(!fonts.readsAhead());
-        }
-        qputenv("DESKTOP_STARTUP_ID", "telwik-test_TIME0");
-        const platform::FontsAhead fonts;
-        qunsetenv("DESKTOP_STARTUP_ID");
-        QVERIFY(!fonts.readsAhead());
-    }
-
-    void textBoxKeepsItsGlyphs()
-    {
-        QDialog form;
-        auto* box = new QPlainTextEdit(QStringLiteral("Pierwszy akapit\nDrugi akapit"), &form);
-        platform::SetUpForm(&form);
-        const auto everyBlockKeeps = [box] {
-            for (QTextBlock block = box->document()->firstBlock(); block.isValid(); block = block.next()) {
-                if (!block.layout()->cacheEnabled())
-                    return false;
-            }
-            return true;
-        };
-        QVERIFY(everyBlockKeeps());
-        QTextCursor cursor(box->document());
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(QStringLiteral("\nTrzeci\nCzwarty"));
-        QCOMPARE(box->document()->blockCount(), 4);
-        QVERIFY(everyBlockKeeps());
     }
 
     void accessKeys_data()
@@ -348,79 +306,6 @@ private slots:
             QCOMPARE(label.text(), QString::fromUtf8(text));
             QVERIFY(label.contentsRect().width() >= label.fontMetrics().horizontalAdvance(label.text()));
         }
-    }
-
-    // A window shown passes over the repaint requests its controls posted as
-    // they were shown, as its own covers them: at every showing its controls
-    // are painted all the same, a control shown afterwards is painted, and
-    // so is a control of another window whose request was still due.
-    void showingAFormPaintsItsControlsAndKeepsOtherRepaints()
-    {
-        struct PaintedControl : QWidget {
-            using QWidget::QWidget;
-            int paints = 0;
-            void paintEvent(QPaintEvent*) override { ++paints; }
-        };
-        platform::ModalForm form;
-        auto* inForm = new PaintedControl(&form);
-        inForm->setGeometry(10, 10, 50, 20);
-        auto* shownLater = new PaintedControl(&form);
-        shownLater->setGeometry(10, 40, 50, 20);
-        form.resize(100, 100);
-        QWidget other;
-        auto* inOther = new PaintedControl(&other);
-        inOther->setGeometry(10, 10, 50, 20);
-        other.resize(100, 100);
-        other.move(200, 0);
-        other.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&other));
-        for (int showing = 1; showing <= 2; ++showing) {
-            inOther->hide();
-            shownLater->hide();
-            QCoreApplication::processEvents();
-            inForm->paints = inOther->paints = shownLater->paints = 0;
-            inOther->show();
-            form.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
-            QTRY_VERIFY(inForm->paints > 0);
-            QTRY_VERIFY(inOther->paints > 0);
-            shownLater->show();
-            QTRY_VERIFY(shownLater->paints > 0);
-            form.hide();
-        }
-    }
-
-    // A modal window opening or closing is passed on to the controls of the
-    // windows it blocks while they are shown, not to those of a hidden one.
-    void blockingReachesOnlyShownFormsControls()
-    {
-        struct BlockedControl : QWidget {
-            using QWidget::QWidget;
-            int told = 0;
-            bool event(QEvent* event) override
-            {
-                if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
-                    ++told;
-                return QWidget::event(event);
-            }
-        };
-        platform::ModalForm hidden;
-        auto* inHidden = new BlockedControl(&hidden);
-        // A native window of its own, as a window painted ahead has: Qt tells
-        // every native window.
-        hidden.winId();
-        platform::ModalForm shown;
-        auto* inShown = new BlockedControl(&shown);
-        shown.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shown));
-        QDialog modal;
-        modal.setModal(true);
-        modal.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&modal));
-        modal.hide();
-        QCoreApplication::processEvents();
-        QCOMPARE(inShown->told, 2);
-        QCOMPARE(inHidden->told, 0);
     }
 };
 

@@ -341,6 +341,7 @@ private slots:
         QTest::newRow("access keys") << "";
         QTest::newRow("a click on Plik, Escape, then access keys") << "click";
         QTest::newRow("Alt alone, then access keys") << "alt";
+        QTest::newRow("Alt alone, then Down") << "alt down";
     }
 
     void focusComesBackPastTheMenuBar()
@@ -360,10 +361,14 @@ private slots:
             QTRY_VERIFY(file->isVisible());
             QTest::keyClick(file, Qt::Key_Escape);
             QTRY_VERIFY(!file->isVisible());
-        } else if (before == u"alt") {
+        } else if (before.startsWith(u"alt")) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        // Down opens the highlighted menu; the focus stays off the buttons.
+        if (before == u"alt down")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
         QTRY_VERIFY(file->isVisible());
         const bool modal = WhileModal(
             Form5, [file] { QTest::keyClick(file, Qt::Key_W); },

@@ -639,6 +639,7 @@ private slots:
         row("x", "ComboBox1", {"x"}, "x", "", -1);
         row("Backspace deletes the highlighted rest", "ComboBox1", {"c", "<Backspace>"}, "c", "", -1);
         row("Backspace deletes before the caret", "ComboBox1", {"czarny", "<Backspace>"}, "czarn", "", -1);
+        row("Backspace after the first letter", "ComboBox1", {"x", "<Backspace>"}, "", "", -1);
         row("Backspace at the start", "ComboBox1", {"c", "<Home>", "<Backspace>"}, "czarny", "", 0);
         row("Enter inserts nothing", "ComboBox1", {"x", "<Enter>"}, "x", "", -1);
         row("Enter takes the completion", "ComboBox1", {"s", "<Enter>"}, "szary", "", 8);

@@ -78,7 +78,7 @@ void RequestEnlarged(QWidget* window, Qt::WindowState state)
         return RequestMaximised(window, true);
     if (UnderX11())
         QVERIFY(Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), WindowId(window),
-                                              QStringLiteral("-b"), QStringLiteral("add,fullscreen")}));
+                                               QStringLiteral("-b"), QStringLiteral("add,fullscreen")}));
     else
         window->windowHandle()->showFullScreen();
 }

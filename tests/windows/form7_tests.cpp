@@ -413,6 +413,77 @@ private slots:
         }
     }
 
+    // The closed list as designed, at each designed width: a one-pixel frame
+    // and, flush with it on the right, an arrow button 11 pixels wide with a
+    // light left edge and a dark right one, its triangle of 5, 3 and 1
+    // pixels in the button's middle; the field's face up to the button.
+    void closedListFrameAndArrowButton_data()
+    {
+        QTest::addColumn<QString>("list");
+        for (const char* list : {"ComboBox1", "ComboBox4", "ComboBox5", "ComboBox8", "ComboBox13"})
+            QTest::newRow(list) << QString::fromLatin1(list);
+    }
+
+    void closedListFrameAndArrowButton()
+    {
+        QFETCH(QString, list);
+        whileOpen([&] {
+            platform::BandList* band = List(list);
+            Child<QTabWidget>("PageControl1")->setCurrentWidget(band->parentWidget());
+            band->setCurrentIndex(-1);
+            const QImage image = windowtesting::Rendered(band);
+            const qreal scale = band->devicePixelRatioF();
+            // Each logical pixel by the device pixel at its middle.
+            const auto at = [&](int x, int y) {
+                return image.pixel(int((x + 0.5) * scale), int((y + 0.5) * scale)) | ~RGB_MASK;
+            };
+            const QPalette& palette = band->palette();
+            const QRgb frame = palette.color(QPalette::Dark).rgb();
+            const QRgb face = palette.color(QPalette::Base).rgb();
+            const QRgb light = palette.color(QPalette::Light).rgb();
+            const QRgb button = palette.color(QPalette::Button).rgb();
+            const QRgb dark = palette.color(QPalette::Dark).rgb();
+            const QRgb ink = palette.color(QPalette::ButtonText).rgb();
+            const int width = band->width();
+            const int height = band->height();
+            const int right = width - 2;      // the button's last column, inside the frame
+            const int left = right - 11 + 1;  // its first
+            // A row of the button clear of its edges and its triangle.
+            const int y = 3;
+            QStringList faults;
+            const auto expect = [&](int x, QRgb colour, const char* what) {
+                if (at(x, y) != (colour | ~RGB_MASK))
+                    faults << QStringLiteral("column %1 is %2, not %3 (%4)")
+                                  .arg(x)
+                                  .arg(at(x, y), 0, 16)
+                                  .arg(colour | ~RGB_MASK, 0, 16)
+                                  .arg(QLatin1String(what));
+            };
+            expect(0, frame, "frame");
+            expect(1, face, "field");
+            expect(left - 1, face, "field");
+            expect(left, light, "button's left edge");
+            for (int x = left + 1; x < right; ++x)
+                expect(x, button, "button face");
+            expect(right, dark, "button's right edge");
+            expect(width - 1, frame, "frame");
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            // The triangle, as many pixels either side of it in the button.
+            QRect triangle;
+            int inked = 0;
+            for (int ty = 0; ty < height; ++ty)
+                for (int tx = 0; tx < width; ++tx)
+                    if (at(tx, ty) == (ink | ~RGB_MASK)) {
+                        triangle |= QRect(tx, ty, 1, 1);
+                        ++inked;
+                    }
+            QCOMPARE(inked, 5 + 3 + 1);
+            QCOMPARE(triangle.size(), QSize(5, 3));
+            QCOMPARE(triangle.left() - left, right - triangle.right());
+            QCOMPARE(triangle.top() - 1, height - 2 - triangle.bottom());
+        });
+    }
+
     // The longest entry of each list, by the width it takes in the list's
     // face, against the room its field gives text at the designed width.
     void everyEntryShowsWholeInItsField_data()

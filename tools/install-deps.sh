@@ -30,6 +30,7 @@ test_packages=(
     xvfb openbox icewm x11-utils wmctrl  # window tests in a real X session, two window managers
     weston                             # and on Wayland
     xdotool imagemagick x11-xkb-utils  # keys, clicks and screenshots there
+    librsvg2-bin                       # the icon's drawing rendered, to check the kept icons
     dbus at-spi2-core python3-pyatspi  # what a screen reader sees
     dbus-x11                           # dbus-launch, which a program without a session bus would start
     locales                            # the Polish locale of the tests

@@ -3,8 +3,7 @@
 
 #include <array>
 
-#include "platform/drawing/FormCanvas.h"
-#include "platform/windows/FormSetup.h"
+#include "forms/ChartRuling.h"
 #include "ui_Unit4.h"
 
 TForm4* Form4 = nullptr;
@@ -28,17 +27,14 @@ TForm4::TForm4(QWidget* parent) : platform::ModalForm(parent), ui(std::make_uniq
 void TForm4::build()
 {
     ui->setupUi(this);
-    platform::SetUpForm(this);
-    ui->ClientArea->setTableRuling(Ruling);
+    SetUpChart(this, ui->ClientArea, Ruling);
 }
 
 TForm4::~TForm4() = default;
 
 void TForm4::FormPaint()
 {
-    platform::DrawingSurface& canvas = ui->ClientArea->surface();
-    canvas.setPenColor(Qt::black);
-    canvas.polyline(Ruling);
+    DrawRuling(ui->ClientArea);
 }
 
 void TForm4::Button1Click()

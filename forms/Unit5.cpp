@@ -3,8 +3,7 @@
 
 #include <array>
 
-#include "platform/drawing/FormCanvas.h"
-#include "platform/windows/FormSetup.h"
+#include "forms/ChartRuling.h"
 #include "ui_Unit5.h"
 
 TForm5* Form5 = nullptr;
@@ -27,17 +26,14 @@ TForm5::TForm5(QWidget* parent) : platform::ModalForm(parent), ui(std::make_uniq
 void TForm5::build()
 {
     ui->setupUi(this);
-    platform::SetUpForm(this);
-    ui->ClientArea->setTableRuling(Ruling);
+    SetUpChart(this, ui->ClientArea, Ruling);
 }
 
 TForm5::~TForm5() = default;
 
 void TForm5::FormPaint()
 {
-    platform::DrawingSurface& canvas = ui->ClientArea->surface();
-    canvas.setPenColor(Qt::black);
-    canvas.polyline(Ruling);
+    DrawRuling(ui->ClientArea);
 }
 
 void TForm5::Button1Click()

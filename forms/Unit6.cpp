@@ -6,8 +6,7 @@
 
 #include <QLabel>
 
-#include "platform/drawing/FormCanvas.h"
-#include "platform/windows/FormSetup.h"
+#include "forms/ChartRuling.h"
 #include "ui_Unit6.h"
 
 TForm6* Form6 = nullptr;
@@ -104,10 +103,9 @@ TForm6::TForm6(QWidget* parent) : platform::ModalForm(parent), ui(std::make_uniq
 void TForm6::build()
 {
     ui->setupUi(this);
-    // The values belong to the design; SetUpForm sizes them with the rest.
+    // The values belong to the design; SetUpChart sizes them with the rest.
     AddValueLabels(ui->ClientArea);
-    platform::SetUpForm(this);
-    ui->ClientArea->setTableRuling(Ruling);
+    SetUpChart(this, ui->ClientArea, Ruling);
 }
 
 TForm6::~TForm6() = default;
@@ -115,9 +113,7 @@ TForm6::~TForm6() = default;
 void TForm6::FormPaint()
 {
     // In the content's coordinates: the ruling scrolls with the values.
-    platform::DrawingSurface& canvas = ui->ClientArea->surface();
-    canvas.setPenColor(Qt::black);
-    canvas.polyline(Ruling);
+    DrawRuling(ui->ClientArea);
 }
 
 void TForm6::Button1Click()

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "colourcode/reading.h"
+#include "platform/accessibility/SpokenResult.h"
 #include "platform/controls/LabelCaption.h"
 #include "platform/locale/DecimalSeparator.h"
 #include "platform/windows/FormSetup.h"
@@ -30,7 +31,8 @@ void Write(QLabel* label, const std::string& text)
 }
 
 // Reads the selected positions of a page's lists, in band order, and writes
-// the reading: unit first, then value, tolerance and coefficient. A band
+// the reading: unit first, then value, tolerance and coefficient, and has
+// a screen reader say it. A band
 // with nothing selected has no value, so the page has no reading and shows
 // nothing rather than a result for bands it no longer shows.
 void ShowReading(std::initializer_list<const QComboBox*> bands, const ResultLabels& labels)
@@ -47,6 +49,7 @@ void ShowReading(std::initializer_list<const QComboBox*> bands, const ResultLabe
     Write(labels.value, shown.value);
     Write(labels.tolerance, shown.tolerance);
     Write(labels.tempCo, shown.tempCo);
+    platform::SayResult(labels.value);
 }
 
 }  // namespace

@@ -9,11 +9,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
 
 #include "platform/accessibility/AccessibleCanvas.h"
+#include "platform/accessibility/AccessibleCaptions.h"
 #include "platform/accessibility/AccessibleTabs.h"
+#include "platform/controls/AccessKeys.h"
 #include "platform/controls/BandList.h"
 #include "platform/drawing/FormCanvas.h"
 #include "platform/drawing/StretchedImage.h"
@@ -21,70 +25,32 @@
 namespace platform {
 namespace {
 
-QLabel* Sibling(const QWidget* widget, const QVariant& name)
-{
-    if (!name.isValid() || !widget->parentWidget())
-        return nullptr;
-    return widget->parentWidget()->findChild<QLabel*>(name.toString(), Qt::FindDirectChildrenOnly);
-}
-
-// A label named by the caption beside it; what it shows is its text.
-class CaptionedLabel : public QAccessibleWidget, public QAccessibleTextInterface {
+// A page of a tab control, which a screen reader names as the focus enters
+// it: a panel named by its tab.
+class TabPage : public QAccessibleWidget {
 public:
-    CaptionedLabel(QLabel* label, QLabel* caption)
-        : QAccessibleWidget(label, QAccessible::StaticText), caption_(caption)
-    {
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+    TabPage(QWidget* page, QTabWidget* tabs) : QAccessibleWidget(page, QAccessible::Grouping), tabs_(tabs) {}
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
-            return caption_->text();
-        if (t == QAccessible::Value)
-            return shown();
-        return QAccessibleWidget::text(t);
-    }
-
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation match) const override
-    {
-        auto found = QAccessibleWidget::relations(match);
-        if (match & QAccessible::Label)
-            found.append({QAccessible::queryAccessibleInterface(caption_), QAccessible::Label});
-        return found;
-    }
-
-    // The text, read only, without a caret or a selection.
-    QString text(int start, int end) const override { return shown().mid(start, end - start); }
-    int characterCount() const override { return int(shown().size()); }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = offset < 0 ? 0 : characterCount();
-        return {};
+        const QString own = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !own.isEmpty())
+            return own;
+        return PlainCaption(tabs_->tabText(tabs_->indexOf(widget())));
     }
 
 private:
-    QString shown() const { return static_cast<QLabel*>(widget())->text(); }
-    QLabel* caption_;
+    QTabWidget* tabs_;
 };
+
+QTabWidget* TabsOfPage(const QWidget* widget)
+{
+    QWidget* stack = widget->parentWidget();
+    if (!qobject_cast<QStackedWidget*>(stack))
+        return nullptr;
+    auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget());
+    return tabs && tabs->indexOf(const_cast<QWidget*>(widget)) >= 0 ? tabs : nullptr;
+}
 
 // A bevelled panel groups what its window shows.
 class PanelInterface : public QAccessibleWidget {
@@ -107,8 +73,11 @@ QAccessibleInterface* MakeInterface(const QString& key, QObject* object)
         auto* label = static_cast<QLabel*>(widget);
         if (QAccessibleInterface* onCanvas = MakeCanvasLabel(label))
             return onCanvas;
-        if (QLabel* caption = Sibling(label, label->property("captionedBy")))
-            return new CaptionedLabel(label, caption);
+        return MakeCaptionedLabel(label);
+    }
+    if (key == u"QWidget") {
+        if (QTabWidget* tabs = TabsOfPage(widget))
+            return new TabPage(widget, tabs);
         return nullptr;
     }
     if (key == u"platform::FormCanvas")
@@ -152,12 +121,11 @@ void InstallAccessibleInterfaces()
 void NameUnnamedControls(QWidget* form)
 {
     const QString caption = form->windowTitle();
-    // A drop-down list's field and open list go by the list's name.
+    // A drop-down list's open list goes by the list's name. Its field is
+    // read as part of the list, which a name of its own would say twice.
     for (auto* list : form->findChildren<QComboBox*>()) {
         if (list->accessibleName().isEmpty())
             list->setAccessibleName(caption);
-        if (QLineEdit* field = list->lineEdit(); field && field->accessibleName().isEmpty())
-            field->setAccessibleName(list->accessibleName());
         // A band list builds its open list when first needed, and names it then.
         QAbstractItemView* openList =
             qobject_cast<BandList*>(list) ? list->findChild<QAbstractItemView*>() : list->view();
@@ -167,8 +135,9 @@ void NameUnnamedControls(QWidget* form)
     for (QWidget* widget : form->findChildren<QWidget*>()) {
         const bool candidate = widget->focusPolicy() != Qt::NoFocus || HoldsText(widget) ||
                                qobject_cast<QAbstractScrollArea*>(widget);
-        // A tab bar is named by its selected tab.
-        if (!candidate || qobject_cast<QTabBar*>(widget) || !widget->accessibleName().isEmpty())
+        // A tab bar is named by its selected tab, a list's field by the list.
+        if (!candidate || qobject_cast<QTabBar*>(widget) ||
+            qobject_cast<QComboBox*>(widget->parentWidget()) || !widget->accessibleName().isEmpty())
             continue;
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         if (accessible && accessible->text(QAccessible::Name).isEmpty())

@@ -6,7 +6,10 @@
 //   are read as one with it (AccessibleCanvas);
 // - the tabs of a tab bar say which one is selected (AccessibleTabs);
 // - a label whose design gives it "captionedBy" (the name of the caption
-//   beside it) is named by that caption, with its own text as its text;
+//   beside it) is named by what it shows and labelled by that caption
+//   (AccessibleCaptions);
+// - the page of a tab control is a panel named by its tab, which a screen
+//   reader says as the focus enters it;
 // - a stretched picture is an image, a bevelled panel a panel named by its
 //   window's caption.
 // Interfaces are made when Qt asks for them: when a screen reader reads a
@@ -24,8 +27,8 @@ namespace platform {
 void InstallAccessibleInterfaces();
 
 // Gives every control of `form` that takes the focus or holds text and has
-// no accessible name yet the name a screen reader should say: the field
-// and the open list of a drop-down list the list's own name, a scroll bar
+// no accessible name yet the name a screen reader should say: the open list
+// of a drop-down list the list's own name (its field is read as part of it), a scroll bar
 // the name of what it scrolls, any other its window's caption. Run after
 // the labels have named their buddies. A band list's open list not built
 // yet is named by NameOpenList when it is.

@@ -291,7 +291,7 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         // Scrolled out of view, or cut off by the window's edge.
         if (label()->visibleRegion().isEmpty())
-            state.invisible = state.offscreen = true;
+            state.offscreen = true;
         return state;
     }
 

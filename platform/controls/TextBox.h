@@ -5,7 +5,9 @@
 // and Qt 6.4's text box reads the first of their formats regardless and
 // ends the program; contents with no text (a picture, say) would only
 // erase the selection. Whatever brings the paste (Ctrl+V, Shift+Insert,
-// a middle click, a drop), such contents are passed over.
+// a middle click, a drop), such contents are passed over. A box that does
+// not take tabs (tabChangesFocus) leaves its text as it is on Tab where no
+// other control takes the focus: Qt would type the tab into it then.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -21,6 +23,7 @@ public:
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace platform

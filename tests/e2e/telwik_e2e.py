@@ -704,7 +704,9 @@ class ScreenReader(Session):
             except Exception:
                 continue
             holds_text = role in ("text", "entry", "password text")
-            if (holds_text or state.contains(pyatspi.STATE_FOCUSABLE)) and not node.name.strip():
+            # A drop-down list's field is read as part of the list.
+            in_list = holds_text and node.parent is not None and node.parent.getRoleName() == "combo box"
+            if (holds_text or state.contains(pyatspi.STATE_FOCUSABLE)) and not in_list and not node.name.strip():
                 found.append(f"{role} in {window.name!r}")
         return found
 

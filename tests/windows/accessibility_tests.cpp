@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader is told of every window, through Qt's accessibility
 // interfaces: a name for every control, the main title as one, result
-// labels by their captions, the selected tab, and the three charts as
+// labels by what they show beside their captions, the result said as it is
+// shown, the selected tab and its page, and the three charts as
 // tables with their headings.
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -96,9 +99,16 @@ private slots:
         QStringList nameless;
         for (QAccessibleInterface* accessible : Tree(Accessible(window))) {
             const QAccessible::Role role = accessible->role();
-            const bool named = role == QAccessible::Client || role == QAccessible::LayeredPane ||
-                               role == QAccessible::MenuBar || role == QAccessible::PopupMenu ||
-                               role == QAccessible::Separator || role == QAccessible::Window;
+            // An empty label shows nothing to be named by; a drop-down list's
+            // field is read as part of the list.
+            auto* label = qobject_cast<QLabel*>(accessible->object());
+            const bool named =
+                role == QAccessible::Client || role == QAccessible::LayeredPane ||
+                role == QAccessible::MenuBar || role == QAccessible::PopupMenu ||
+                role == QAccessible::Separator || role == QAccessible::Window ||
+                (label && label->text().isEmpty()) ||
+                (accessible->parent() && accessible->parent()->role() == QAccessible::ComboBox &&
+                 role == QAccessible::EditableText);
             if (!named && accessible->text(QAccessible::Name).trimmed().isEmpty())
                 nameless << Describe(accessible);
         }
@@ -132,7 +142,7 @@ private slots:
         QCOMPARE(Child<QLabel>(Form1, "Label1")->text(), QStringLiteral("TEL "));
     }
 
-    void resultLabelsAreNamedByTheirCaptions_data()
+    void resultLabelsAreNamedByWhatTheyShow_data()
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("caption");
@@ -148,23 +158,69 @@ private slots:
                                             << "Label41";
     }
 
-    void resultLabelsAreNamedByTheirCaptions()
+    // Named by its text, placed where it is drawn, labelled by its caption
+    // and the caption's label for it; empty, related to nothing.
+    void resultLabelsAreNamedByWhatTheyShow()
     {
         QFETCH(QString, label);
         QFETCH(QString, caption);
         auto* result = Child<QLabel>(Form7, qPrintable(label));
         auto* captionLabel = Child<QLabel>(Form7, qPrintable(caption));
         QAccessibleInterface* accessible = Accessible(result);
-        QCOMPARE(accessible->text(QAccessible::Name), captionLabel->text());
-        const auto labelledBy = accessible->relations(QAccessible::Label);
-        QCOMPARE(labelledBy.size(), 1);
-        QCOMPARE(labelledBy.first().first->object(), captionLabel);
+        const auto related = [](QAccessibleInterface* from, QAccessible::Relation relation) {
+            QList<QObject*> objects;
+            for (const auto& [to, kind] : from->relations(relation))
+                objects << to->object();
+            return objects;
+        };
         const QString before = result->text();
+        platform::SetCaption(result, QString());
+        QVERIFY(related(accessible, QAccessible::Label).isEmpty());
+        QVERIFY(!related(Accessible(captionLabel), QAccessible::Labelled).contains(result));
+
         platform::SetCaption(result, QStringLiteral("2,7"));
-        QVERIFY(accessible->textInterface());
-        QCOMPARE(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()),
-                 QStringLiteral("2,7"));
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("2,7"));
+        QCOMPARE(related(accessible, QAccessible::Label), QList<QObject*>{captionLabel});
+        QVERIFY(related(Accessible(captionLabel), QAccessible::Labelled).contains(result));
+        QAccessibleTextInterface* text = accessible->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("2,7"));
+        const QRect shown(result->mapToGlobal(QPoint(0, 0)), result->size());
+        const QRect first = text->characterRect(0);
+        const QRect last = text->characterRect(2);
+        QVERIFY2(shown.contains(first) && shown.contains(last) && first.right() < last.left(),
+                 qPrintable(QStringLiteral("%1 and %2 not in %3")
+                                .arg(QVariant(first).toString(), QVariant(last).toString(),
+                                     QVariant(shown).toString())));
+        QCOMPARE(text->offsetAtPoint(last.center()), 2);
         platform::SetCaption(result, before);
+    }
+
+    // OK on a page has its result said at once: a notice of the window,
+    // named by the result lines as they stand.
+    void theResultIsSaidAsItIsShown()
+    {
+        auto* tabs = Child<QTabWidget>(Form7, "PageControl1");
+        tabs->setCurrentIndex(1);
+        const QList<int> bands{1, 0, 3, 1};
+        for (int i = 0; i < bands.size(); ++i)
+            Child<QComboBox>(Form7, qPrintable(QStringLiteral("ComboBox%1").arg(4 + i)))
+                ->setCurrentIndex(bands[i]);
+        Child<QPushButton>(Form7, "Button3")->click();
+        QStringList notices;
+        for (QAccessibleInterface* accessible : Tree(Accessible(Form7)))
+            if (accessible->role() == QAccessible::Notification)
+                notices << accessible->text(QAccessible::Name);
+        const auto shown = [](std::initializer_list<const char*> names) {
+            QStringList texts;
+            for (const char* name : names)
+                texts << Child<QLabel>(Form7, name)->text();
+            return texts.join(u' ');
+        };
+        QVERIFY(!Child<QLabel>(Form7, "Label15")->text().isEmpty());
+        QCOMPARE(notices, QStringList{shown({"Label12", "Label15", "Label16"}) + QStringLiteral(". ") +
+                                      shown({"Label13", "Label14", "Label17"})});
+        tabs->setCurrentIndex(0);
     }
 
     void theSelectedTabSaysSo()
@@ -183,6 +239,10 @@ private slots:
             }
             QCOMPARE(selected, QStringList{tabs->tabText(current)});
             QCOMPARE(bar->text(QAccessible::Name), tabs->tabText(current));
+            // Its page, which the focus enters, is named by it.
+            QAccessibleInterface* page = Accessible(tabs->currentWidget());
+            QCOMPARE(page->role(), QAccessible::Grouping);
+            QCOMPARE(page->text(QAccessible::Name), tabs->tabText(current));
         }
         // Pressing a tab shows its page.
         bar->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -274,21 +334,27 @@ private slots:
         QCOMPARE(spans.join(u' '), QStringLiteral("E6:1 E12:1 E24:1 E48:2 E96:4 E192:8"));
     }
 
-    // What the series window has scrolled out of view is not showing.
+    // What the series window has scrolled out of view is not showing, but
+    // still visible: a scroll brings it back.
     void cellsOutOfViewAreNotShowing()
     {
         Form6->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form6));
         auto* area = Child<platform::FormScrollArea>(Form6, "ScrollArea");
-        area->horizontalScrollBar()->setValue(0);
-        area->verticalScrollBar()->setValue(0);
         QAccessibleTableInterface* table = Accessible(Child<QWidget>(Form6, "ClientArea"))->tableInterface();
-        QVERIFY(!table->cellAt(0, 0)->state().invisible);
-        QVERIFY(table->cellAt(16, 16)->state().invisible);
-        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
-        QVERIFY(table->cellAt(0, 0)->state().invisible);
-        QVERIFY(!table->cellAt(16, 16)->state().invisible);
+        const auto offscreen = [&](int row, int column) {
+            return bool(table->cellAt(row, column)->state().offscreen);
+        };
+        const auto invisible = [&](int row, int column) {
+            return bool(table->cellAt(row, column)->state().invisible);
+        };
+        for (bool scrolled : {false, true}) {
+            for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+                bar->setValue(scrolled ? bar->maximum() : 0);
+            QCOMPARE(offscreen(0, 0), scrolled);
+            QCOMPARE(offscreen(16, 16), !scrolled);
+            QVERIFY(!invisible(0, 0) && !invisible(16, 16));
+        }
         Form6->hide();
     }
 

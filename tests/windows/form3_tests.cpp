@@ -194,6 +194,20 @@ private slots:
         });
     }
 
+    // The text box takes no tabs, and the window has no other control to
+    // give the focus to: Tab and Shift+Tab change nothing.
+    void tabLeavesTheTextAsItIs()
+    {
+        showWith([] {
+            const QString before = Memo()->toPlainText();
+            QTest::keyClick(Memo(), Qt::Key_Tab);
+            QTest::keyClick(Memo(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(Memo()->toPlainText(), before);
+            QCOMPARE(QApplication::focusWidget(), Memo());
+            CloseByTheCloseBox();
+        });
+    }
+
     void textCaretAndScrollingPersist()
     {
         QString text;

@@ -14,6 +14,8 @@
 #include <malloc.h>
 #endif
 
+#include "platform/ahead/ClosedWindowPixels.h"
+#include "platform/ahead/PaintingAhead.h"
 #include "platform/windows/ModalForm.h"
 
 namespace platform {
@@ -21,11 +23,13 @@ namespace {
 
 class IdleBuilder : public QObject {
 public:
-    IdleBuilder(QWidget* trigger, const QList<ModalForm*>& forms) : QObject(trigger)
+    IdleBuilder(QWidget* trigger, const QList<ModalForm*>& forms) : QObject(trigger), trigger_(trigger)
     {
         for (ModalForm* form : forms) {
             forms_.append(form);
             unbuilt_.append(form);
+            ClosedWindowPixels::Of(form);
+            form->installEventFilter(this);
         }
         trigger->installEventFilter(this);
     }
@@ -33,7 +37,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const Step step = StepOf(static_cast<QWidget*>(watched), event);
+        if (watched != trigger_) {
+            formShownOrHidden(static_cast<ModalForm*>(watched), event);
+            return false;
+        }
+        const Step step = StepOf(trigger_, event);
         if (!step.reason)
             return false;
         const bool wasAwaiting = reasons_ != 0;
@@ -41,7 +49,7 @@ protected:
         if (wasAwaiting != (reasons_ != 0)) {
             for (ModalForm* form : forms_) {
                 if (form)
-                    form->setAwaited(!wasAwaiting);
+                    ClosedWindowPixels::Of(form)->setOpeningNear(!wasAwaiting);
             }
             // Let go in a later pass: a menu closes before the window
             // chosen from it opens.
@@ -96,6 +104,25 @@ private:
         return {};
     }
 
+    // A window shown is built and painted by its showing. As one closes, the
+    // others of the list that the user was a step away from opening when it
+    // was chosen let their pixels go too.
+    void formShownOrHidden(ModalForm* form, const QEvent* event)
+    {
+        if (event->type() == QEvent::Show)
+            unbuilt_.removeAll(form);
+        else if (event->type() == QEvent::Hide && !event->spontaneous())
+            releasePixels();
+    }
+
+    void releasePixels()
+    {
+        for (ModalForm* form : forms_) {
+            if (form)
+                ClosedWindowPixels::Of(form)->release();
+        }
+    }
+
     // One step a pass: letting the windows' pixels go, or getting one
     // window's back, or building one, or painting one ahead; false once
     // there is nothing left to do.
@@ -108,16 +135,12 @@ private:
             const bool opened =
                 std::any_of(forms_.cbegin(), forms_.cend(),
                             [](const QPointer<ModalForm>& form) { return form && form->isVisible(); });
-            if (!opened) {
-                for (ModalForm* form : forms_) {
-                    if (form)
-                        form->letPixelsGo();
-                }
-            }
+            if (!opened)
+                releasePixels();
             return true;
         }
         for (ModalForm* form : forms_) {
-            if (form && form->getPixelsBack())
+            if (form && ClosedWindowPixels::Of(form)->restore())
                 return true;
         }
         return started_ && buildStep();
@@ -140,18 +163,15 @@ private:
         if (unbuilt != unbuilt_.cend()) {
             (*unbuilt)->buildNow();
         } else {
-            unbuilt_.constFirst()->paintAhead();
-            unbuilt_.removeFirst();
+            PaintAhead(unbuilt_.takeFirst());
         }
         return true;
     }
 
-    // A window is done once built and painted ahead, or once shown: its
-    // showing did both.
+    // Windows gone.
     void dropDone()
     {
-        while (!unbuilt_.isEmpty() && (!unbuilt_.constFirst() || unbuilt_.constFirst()->wasShown()))
-            unbuilt_.removeFirst();
+        unbuilt_.removeIf([](const QPointer<ModalForm>& form) { return form.isNull(); });
     }
 
     // Events posted while the loop delivers posted events wait for its next
@@ -165,7 +185,7 @@ private:
 
     // Building and painting ahead leave freed memory among what the windows
     // keep (a painted strip's pixels, a style's trial pictures), which the
-    // allocator holds on to: at scale 2, a third of a megabyte.
+    // allocator would hold on to.
     static void ReturnFreedMemory()
     {
 #ifdef __GLIBC__
@@ -174,6 +194,7 @@ private:
     }
 
     static inline const QEvent::Type StepEvent = QEvent::Type(QEvent::registerEventType());
+    QWidget* trigger_;
     QList<QPointer<ModalForm>> forms_;
     QList<QPointer<ModalForm>> unbuilt_;  // not yet both built and painted ahead
     int reasons_ = 0;

@@ -13,7 +13,6 @@
 #include "platform/windows/FormDesign.h"
 #include "platform/windows/FormPlacement.h"
 #include "platform/windows/MenuBarFocus.h"
-#include "platform/windows/ModalForm.h"
 #include "platform/windows/NoMaximise.h"
 
 namespace platform {
@@ -98,14 +97,6 @@ void SetUpForm(QWidget* form)
     auto* area = form->findChild<FormScrollArea*>();
     if (area)
         QObject::connect(placement, &FormPlacement::settled, area, &FormScrollArea::windowSettled);
-    // Painted ahead, a window is painted at the size and scroll its first
-    // showing will give it, where they are known: placed first, then
-    // scrolled for that size.
-    if (auto* modal = qobject_cast<ModalForm*>(form)) {
-        QObject::connect(modal, &ModalForm::paintingAhead, placement, &FormPlacement::placeAhead);
-        if (area)
-            QObject::connect(modal, &ModalForm::paintingAhead, area, &FormScrollArea::scrollAhead);
-    }
     if (fixed)
         RefuseMaximise(form);
 

@@ -22,6 +22,7 @@
 #include "forms/Unit5.h"
 #include "forms/Unit6.h"
 #include "forms/Unit7.h"
+#include "platform/ahead/PaintingAhead.h"
 #include "platform/controls/FormScrollArea.h"
 
 namespace {
@@ -236,7 +237,7 @@ private slots:
         ahead.buildNow();
         // The window manager's answer, 1 to 4 ms after the question.
         QTest::qWait(200);
-        ahead.paintAhead();
+        platform::PaintAhead(&ahead);
         auto* area = windowtesting::Child<platform::FormScrollArea>(&ahead, "ScrollArea");
         const QSize sizeAhead = ahead.size();
         const QPoint scrollAhead(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());

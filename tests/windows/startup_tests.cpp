@@ -7,6 +7,8 @@
 // quickly windows are built and open is measured by make bench, where
 // nothing else competes for the CPU.
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include <QAction>
 #include <QBackingStore>
@@ -25,7 +27,6 @@
 #include "forms/Unit5.h"
 #include "forms/Unit6.h"
 #include "forms/Unit7.h"
-#include "platform/windows/ModalForm.h"
 #include "platform/windows/WindowSystem.h"
 
 namespace {
@@ -141,6 +142,28 @@ void MoveFocusOffOk()
     SendFocus(windowtesting::Child<QPushButton>(Form1, "Button1"), QEvent::FocusOut, Qt::TabFocusReason);
 }
 
+// Calls `painted` at every paint of a hidden window, as painting it ahead
+// paints it.
+class PaintsWhileHidden : public QObject {
+public:
+    explicit PaintsWhileHidden(std::function<void()> painted) : painted_(std::move(painted))
+    {
+        for (QDialog* form : HiddenForms())
+            form->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !static_cast<QWidget*>(watched)->isVisible())
+            painted_();
+        return false;
+    }
+
+private:
+    std::function<void()> painted_;
+};
+
 }  // namespace
 
 class StartupTests : public QObject {
@@ -209,11 +232,7 @@ private slots:
         auto* list = windowtesting::Child<QMenu>(Form1, qPrintable(menu));
         // How many windows were built as each was painted ahead.
         QList<qsizetype> builtAtPainting;
-        QObject context;
-        for (QDialog* form : HiddenForms()) {
-            connect(qobject_cast<platform::ModalForm*>(form), &platform::ModalForm::paintingAhead, &context,
-                    [&] { builtAtPainting.append(BuiltForms().size()); });
-        }
+        PaintsWhileHidden paints([&] { builtAtPainting.append(BuiltForms().size()); });
         list->popup(Form1->mapToGlobal(QPoint(10, 10)));
         QCOMPARE(BuildPasses(), passes);
         list->hide();

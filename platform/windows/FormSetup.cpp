@@ -14,6 +14,7 @@
 #include "platform/windows/FormPlacement.h"
 #include "platform/windows/MenuBarFocus.h"
 #include "platform/windows/NoMaximise.h"
+#include "platform/windows/WithinScreens.h"
 
 namespace platform {
 namespace {
@@ -99,6 +100,7 @@ void SetUpForm(QWidget* form)
         QObject::connect(placement, &FormPlacement::settled, area, &FormScrollArea::windowSettled);
     if (fixed)
         RefuseMaximise(form);
+    KeepWithinScreens(form);
 
     // Qt makes every button of a dialog a default button while it has the
     // focus, and Enter on any other control would press the first of them.

@@ -20,7 +20,8 @@
 // (MenuBarFocus). A window with a dialog border shows no icon in its title
 // bar; one that scrolls (FormScrollArea) brings its focused control just
 // into view once it is first framed at its final size; one of fixed size is
-// never maximised (RefuseMaximise).
+// never maximised (RefuseMaximise); none is larger than the screens there
+// are (KeepWithinScreens).
 #pragma once
 
 class QWidget;

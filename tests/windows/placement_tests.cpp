@@ -7,11 +7,15 @@
 // as a window manager's or a task bar's do (wmctrl, xdotool); under Wayland
 // they are the window's own, as Qt's title bar makes them there.
 #include <QAction>
+#include <QBackingStore>
+#include <QHash>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWindow>
 #include <QtTest>
+
+#include <memory>
 
 #include "WindowTesting.h"
 #include "forms/Program.h"
@@ -165,6 +169,30 @@ struct ExposedSize : QObject {
     QSize size;
 };
 
+// Each window of the program painted with a drawing store (the window's
+// size at the screen's scale, in memory) larger than both the screens and
+// the window's own smallest size, with the largest such store.
+struct StoresTooLarge : QObject {
+    StoresTooLarge() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        QBackingStore* store = window->backingStore();
+        if (!store)
+            return false;
+        ++painted;
+        const QSize bound = window->screen()->virtualSize().expandedTo(window->minimumSize());
+        const QSize size = store->size();
+        if (size.width() > bound.width() || size.height() > bound.height())
+            found[window->objectName()] = found.value(window->objectName()).expandedTo(size);
+        return false;
+    }
+    int painted = 0;
+    QHash<QString, QSize> found;
+};
+
 }  // namespace
 
 class PlacementTests : public QObject {
@@ -173,6 +201,7 @@ class PlacementTests : public QObject {
 private slots:
     void initTestCase()
     {
+        stores_ = std::make_unique<StoresTooLarge>();
         windowtesting::StartProgram();
         Form1->show();
         QVERIFY(windowtesting::WaitForActive(Form1));
@@ -407,7 +436,27 @@ private slots:
         });
     }
 
-    void cleanupTestCase() { DestroyForms(); }
+    // Whatever the window manager made of the windows above, none took
+    // more pixels than the screens there are can show, or than its design
+    // asks for where that is larger.
+    void noWindowLargerThanTheScreens()
+    {
+        QVERIFY(stores_->painted > 0);
+        QStringList larger;
+        for (auto window = stores_->found.cbegin(); window != stores_->found.cend(); ++window)
+            larger
+                << QStringLiteral("%1 %2 x %3").arg(window.key()).arg(window->width()).arg(window->height());
+        QVERIFY2(larger.isEmpty(), qPrintable(larger.join(u", ")));
+    }
+
+    void cleanupTestCase()
+    {
+        DestroyForms();
+        stores_.reset();
+    }
+
+private:
+    std::unique_ptr<StoresTooLarge> stores_;
 };
 
 QTEST_MAIN(PlacementTests)

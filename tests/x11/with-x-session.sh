@@ -6,9 +6,11 @@
 # as a desktop session has (without one, libdbus tries to start a bus itself
 # and, where it cannot, leaves what it allocated for that behind at exit).
 # Everything started here ends with it.
-#   with-x-session.sh [--wm openbox|icewm] COMMAND [ARGUMENTS...]
-# openbox is the default; icewm is a window manager of another family, with
-# its own frames, placement and focus rules.
+#   with-x-session.sh [--wm openbox|icewm|fluxbox|xfwm4|i3|metacity|mutter] COMMAND [ARGUMENTS...]
+# openbox is the default; the others are window managers of other families,
+# each with its own frames, placement and focus rules (i3 tiles, and floats
+# only dialogs and windows of fixed size; mutter is GNOME's under Xorg, with
+# a session bus of its own).
 set -euo pipefail
 
 wm=openbox
@@ -17,8 +19,8 @@ if [ "${1:-}" = --wm ]; then
     shift 2
 fi
 case "$wm" in
-    openbox | icewm) ;;
-    *) echo "with-x-session: no window manager $wm (openbox or icewm)" >&2; exit 2 ;;
+    openbox | icewm | fluxbox | xfwm4 | i3 | metacity | mutter) ;;
+    *) echo "with-x-session: no window manager $wm (openbox, icewm, fluxbox, xfwm4, i3, metacity or mutter)" >&2; exit 2 ;;
 esac
 
 for tool in Xvfb "$wm" xprop dbus-run-session; do
@@ -29,8 +31,10 @@ session=$(mktemp -d)
 server=""
 manager=""
 cleanup() {
-    [ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null
-    [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    # The manager leads a process group of its own (mutter's with its bus).
+    # Ended by the signal, some report it as their status.
+    if [ -n "$manager" ] && kill -- "-$manager" 2>/dev/null; then wait "$manager" 2>/dev/null || true; fi
+    if [ -n "$server" ] && kill "$server" 2>/dev/null; then wait "$server" 2>/dev/null || true; fi
     rm -rf "$session"
 }
 trap cleanup EXIT
@@ -47,16 +51,39 @@ for _ in $(seq 100); do
 done
 export DISPLAY=":$(head -n1 "$session/display")"
 
+# Each manager in a session of its own: some (i3, mutter) signal their whole
+# process group as they end, which would end this script too.
 start_manager() {
     case "$wm" in
         openbox)
-            openbox --sm-disable --config-file "$(dirname "$0")/openbox-rc.xml" >"$session/wm.log" 2>&1 &
+            setsid openbox --sm-disable --config-file "$(dirname "$0")/openbox-rc.xml" >"$session/wm.log" 2>&1 &
             ;;
         icewm)
             # Its preferences come from the session, not from the user's home.
             mkdir -p "$session/icewm"
             cp "$(dirname "$0")/icewm-preferences" "$session/icewm/preferences"
-            ICEWM_PRIVCFG="$session/icewm" icewm >"$session/wm.log" 2>&1 &
+            ICEWM_PRIVCFG="$session/icewm" setsid icewm >"$session/wm.log" 2>&1 &
+            ;;
+        # Their settings come from a home of the session's own: defaults,
+        # not the user's.
+        fluxbox)
+            # No wallpaper: the style's would be set by a tool that may be
+            # missing, and that says so in a window.
+            mkdir -p "$session/.fluxbox"
+            echo "background: none" >"$session/.fluxbox/overlay"
+            HOME="$session" setsid fluxbox >"$session/wm.log" 2>&1 &
+            ;;
+        xfwm4)
+            HOME="$session" setsid xfwm4 --compositor=off >"$session/wm.log" 2>&1 &
+            ;;
+        i3)
+            HOME="$session" setsid i3 -c "$(dirname "$0")/i3-config" >"$session/wm.log" 2>&1 &
+            ;;
+        metacity)
+            HOME="$session" setsid metacity --sm-disable >"$session/wm.log" 2>&1 &
+            ;;
+        mutter)
+            HOME="$session" setsid dbus-run-session -- mutter --x11 --sm-disable >"$session/wm.log" 2>&1 &
             ;;
     esac
     manager=$!

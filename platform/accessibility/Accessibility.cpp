@@ -104,14 +104,15 @@ void NameScrollBars(QAbstractScrollArea* area)
             bar->setAccessibleName(area->accessibleName());
 }
 
-}  // namespace
-
+// The open list of `list` and its scroll bars go by the list's name.
 void NameOpenList(QComboBox* list, QAbstractItemView* openList)
 {
     if (openList->accessibleName().isEmpty())
         openList->setAccessibleName(list->accessibleName());
     NameScrollBars(openList);
 }
+
+}  // namespace
 
 void InstallAccessibleInterfaces()
 {
@@ -126,9 +127,12 @@ void NameUnnamedControls(QWidget* form)
     for (auto* list : form->findChildren<QComboBox*>()) {
         if (list->accessibleName().isEmpty())
             list->setAccessibleName(caption);
-        // A band list builds its open list when first needed, and names it then.
-        QAbstractItemView* openList =
-            qobject_cast<BandList*>(list) ? list->findChild<QAbstractItemView*>() : list->view();
+        // A band list builds its open list when first needed: named then.
+        auto* bandList = qobject_cast<BandList*>(list);
+        if (bandList)
+            QObject::connect(bandList, &BandList::openListBuilt, bandList,
+                             [bandList](QAbstractItemView* openList) { NameOpenList(bandList, openList); });
+        QAbstractItemView* openList = bandList ? list->findChild<QAbstractItemView*>() : list->view();
         if (openList)
             NameOpenList(list, openList);
     }

@@ -17,8 +17,6 @@
 // or not.
 #pragma once
 
-class QAbstractItemView;
-class QComboBox;
 class QWidget;
 
 namespace platform {
@@ -31,11 +29,7 @@ void InstallAccessibleInterfaces();
 // of a drop-down list the list's own name (its field is read as part of it), a scroll bar
 // the name of what it scrolls, any other its window's caption. Run after
 // the labels have named their buddies. A band list's open list not built
-// yet is named by NameOpenList when it is.
+// yet is named as it is built.
 void NameUnnamedControls(QWidget* form);
-
-// Names `openList`, the open list of `list`, and its scroll bars after the
-// list, where they have no name yet.
-void NameOpenList(QComboBox* list, QAbstractItemView* openList);
 
 }  // namespace platform

@@ -12,7 +12,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-#include "platform/accessibility/Accessibility.h"
 #include "platform/controls/BandListStyle.h"
 
 namespace platform {
@@ -117,10 +116,10 @@ bool BandList::eventFilter(QObject* watched, QEvent* event)
         if (auto* openList = qobject_cast<QAbstractItemView*>(static_cast<QChildEvent*>(event)->child())) {
             openListBuilt_ = true;
             watched->removeEventFilter(this);
-            // Named at once: a screen reader that had Qt build it asks for
+            // Told at once: a screen reader that had Qt build it asks for
             // its name next. The rest waits for the event loop or the
             // opening, whichever comes first: Qt is not done with it yet.
-            NameOpenList(this, openList);
+            emit openListBuilt(openList);
             QMetaObject::invokeMethod(this, &BandList::setUpOpenList, Qt::QueuedConnection);
         }
     }

@@ -26,11 +26,14 @@
 // delegate) is built when it is first needed: the first opening, or whoever
 // first asks for view() or the item delegate, a screen reader among them.
 // A window of many lists opens without paying for lists nobody opens; Qt's
-// setEditable would build it at once. Whoever builds it, it is named after
-// the list the moment it exists, and set up before it first shows.
+// setEditable would build it at once. Whoever builds it, openListBuilt
+// tells of it the moment it exists (NameUnnamedControls names it after the
+// list then), and it is set up before it first shows.
 #pragma once
 
 #include <QComboBox>
+
+class QAbstractItemView;
 
 namespace platform {
 
@@ -43,6 +46,10 @@ public:
     void showPopup() override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    // The open list has just been made, not yet set up.
+    void openListBuilt(QAbstractItemView* openList);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

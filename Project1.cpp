@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The program entry: initialise the application, set the task-bar title,
-// create the windows in their order, have the hidden ones built ahead of
-// their opening, and run the event loop until the main window closes.
+// The program entry. What it sets up for the whole application is listed
+// here and in InitialiseProgram, one line each.
 #include <QApplication>
 
 #include "forms/Program.h"
@@ -11,12 +10,17 @@
 
 int main(int argc, char* argv[])
 {
+    // No session bus of its own where none runs: it would outlive the program.
     platform::DoNotStartSessionBus();
+    // One plain line instead of Qt's advice and a core file where no display answers.
     platform::DisplayConnection display(argc, argv);
     QApplication app(argc, argv);
     display.connected();
+    // Names, icon, regional settings, language, fonts, screen readers, painting.
     InitialiseProgram(app);
+    // Every window, in its order; only the main window is built now.
     CreateForms();
+    // The hidden windows built and painted while the user is about to open one.
     BuildFormsAhead();
     Form1->show();
     const int result = QApplication::exec();

@@ -21,6 +21,7 @@
 #include "platform/ahead/IdleBuilding.h"
 #include "platform/drawing/PaintingThreads.h"
 #include "platform/locale/DecimalSeparator.h"
+#include "platform/locale/ProgramFont.h"
 #include "platform/locale/ToolkitTranslation.h"
 
 // The program's icon, its XPM text compiled in: made from a file, even one of
@@ -31,19 +32,26 @@
 
 void InitialiseProgram(QApplication& app)
 {
-    // The application name, not its display name: Qt would append a display
-    // name to every window title ("Telwik rezystorów — Telwik").
+    // Every window title as designed: Qt would append a display name to each
+    // ("Telwik rezystorów — Telwik"), so the application name only.
     QApplication::setApplicationName(QStringLiteral("Telwik"));
-    // Desktops that match a running window to its menu entry by the entry's
-    // file name (org.example.telwik.desktop) find it by this.
+    // The menu entry (org.example.telwik.desktop) that desktops match the
+    // running window to.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.telwik"));
+    // The icon of every window and of the task bar.
     QApplication::setWindowIcon(QIcon(QPixmap(telwik_xpm)));
+    // Numbers with the decimal separator of the user's regional settings,
+    // read again as they change: an event filter on the application.
     platform::FollowDecimalSeparator(&app);
-    platform::InstallAccessibleInterfaces();
-    platform::KeepPaintingThreadsFewAndWaiting();
-    // Every text of the program is Polish, whatever the user's locale: so
-    // are the toolkit's own (the edit fields' and scroll bars' menus).
+    // Every text Polish, whatever the user's locale, the toolkit's own too
+    // (the edit fields' and scroll bars' menus): a translator.
     platform::UseToolkitLanguage(&app, QLocale(QLocale::Polish, QLocale::Poland));
+    // The design's font face, or its stand-in, wherever a font asks for it.
+    platform::SubstituteProgramFontFace();
+    // What a screen reader hears beyond Qt's own: an accessibility factory.
+    platform::InstallAccessibleInterfaces();
+    // Qt's painting threads: two, kept waiting rather than ended and started.
+    platform::KeepPaintingThreadsFewAndWaiting();
 }
 
 void CreateForms()

@@ -4,8 +4,10 @@
 
 class QApplication;
 
-// The task-bar title, the icon, the decimal separator, the painting threads
-// and the toolkit's texts in Polish.
+// What the program sets up for the whole application once the application
+// object stands, listed one line each: the task-bar title, the icon, the
+// decimal separator, the toolkit's texts in Polish, the font face, what a
+// screen reader hears and Qt's painting threads.
 void InitialiseProgram(QApplication& app);
 
 // Creates every window once, in the program's order; the first is the main

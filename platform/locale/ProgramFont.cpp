@@ -33,24 +33,18 @@ QString FindProgramFontFace()
     return DesignFontFace;  // let the system choose
 }
 
-// Some controls measure their text in the design's face as soon as their
-// design gives them a font, before FormDesign puts the stand-in in its place
-// (a text box lays out its text at once). Without this, the system would
-// load its own answer for that face just for them, a face nothing shows.
-QString UseProgramFontFace()
-{
-    QString face = FindProgramFontFace();
-    if (face != QLatin1String(DesignFontFace))
-        QFont::insertSubstitution(QLatin1String(DesignFontFace), face);
-    return face;
-}
-
 }  // namespace
 
 const QString& ProgramFontFace()
 {
-    static const QString face = UseProgramFontFace();
+    static const QString face = FindProgramFontFace();
     return face;
+}
+
+void SubstituteProgramFontFace()
+{
+    if (ProgramFontFace() != QLatin1String(DesignFontFace))
+        QFont::insertSubstitution(QLatin1String(DesignFontFace), ProgramFontFace());
 }
 
 }  // namespace platform

@@ -14,8 +14,15 @@ inline constexpr char DesignFontFace[] = "MS Sans Serif";
 // The face that text designed in "MS Sans Serif" is set in on this system:
 // that face itself where an outline version is installed (the bitmap one
 // has none of the sizes the windows use), else the first installed
-// stand-in. Looked up once; needs the application object. From then on a
-// font asking for the design's face gets the stand-in from Qt as well.
+// stand-in. Looked up once; needs the application object.
 const QString& ProgramFontFace();
+
+// From now on a font asking for the design's face gets ProgramFontFace from
+// Qt: some controls measure their text in the design's face as soon as their
+// design gives them a font, before FormDesign puts the program's face in its
+// place (a text box lays out its text at once), and the system would
+// otherwise load its own answer for that face just for them, a face nothing
+// shows.
+void SubstituteProgramFontFace();
 
 }  // namespace platform

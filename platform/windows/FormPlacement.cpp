@@ -76,7 +76,7 @@ bool FormPlacement::eventFilter(QObject* watched, QEvent* event)
         stage_ = Stage::Mapping;
         window->installEventFilter(this);
         if (firstShowing_ && dependsOnFrame())
-            placeBy(FrameAsked(form_).value_or(GuessedFrame()));
+            placeBy(WaitForFrameAnswer(form_).value_or(GuessedFrame()));
     } else if (watched == form_ && event->type() == QEvent::Hide) {
         if (stage_ != Stage::Settled)
             settle();

@@ -21,7 +21,7 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 // How long after the question an answer is waited for, and when it is read
-// if nobody waits for it: window managers answered within 4 ms.
+// if nobody waits for it: well beyond what window managers take to answer.
 constexpr auto AnswerTime = 50ms;
 constexpr auto ReadAfter = 20ms;
 
@@ -167,7 +167,7 @@ void AskFrameAhead(QWidget* window)
     ReadAnswerLater(window, id);
 }
 
-std::optional<QMargins> FrameAsked(const QWidget* window)
+std::optional<QMargins> WaitForFrameAnswer(const QWidget* window)
 {
     const auto asked = QuestionOf(window);
     if (asked == Questions().end())

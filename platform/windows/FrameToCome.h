@@ -25,10 +25,10 @@ void AskFrameAhead(QWidget* window);
 // The answer, waited for until 50 ms after the question at most.
 // Nothing where the question was not asked or the window manager does not
 // support it.
-std::optional<QMargins> FrameAsked(const QWidget* window);
+std::optional<QMargins> WaitForFrameAnswer(const QWidget* window);
 
 // The answer if the window manager has given it already, without waiting;
-// FrameAsked still gives it after.
+// WaitForFrameAnswer still gives it after.
 std::optional<QMargins> FrameAnsweredYet(const QWidget* window);
 
 }  // namespace platform

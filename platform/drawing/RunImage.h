@@ -5,14 +5,12 @@
 // then cost by the strip and the run, not by the pixel, and the image takes
 // a few hundred bytes instead of four for each pixel.
 //
-// Why not a plain QImage: a picture of one polyline and five border fills,
-// drawn again in full on every repaint as the program's pictures are, took
-// 95 µs a repaint on a 32-bit image filled pixel by pixel, against 30 µs for
-// the same picture painted with plain QPainter fills; kept by the run it
-// takes 29 µs. Under X, at QT_SCALE_FACTOR=2, a mouse movement that repaints
-// it costs 553 µs of CPU against 704 µs for the plainly painted picture,
-// since a run is shown as one rectangle however many device pixels it
-// covers (make bench: startup_bench, repaint-under-x.sh).
+// Why not a plain QImage: the program's pictures are drawn again in full on
+// every repaint, and a plain picture of the window's size is cleared, filled
+// and shown pixel by pixel each time, where this one takes a handful of
+// strips and runs; a run is shown as one rectangle however many device
+// pixels it covers. The bench's repaint per mouse movement under X
+// (repaint-under-x.sh) is what tells the two apart.
 #pragma once
 
 #include <algorithm>

@@ -28,6 +28,7 @@ test_packages=(
     libgtest-dev libbenchmark-dev      # model tests and benchmarks
     libxcb-xtest0-dev                  # keys sent by the window-opening benchmark
     xvfb openbox icewm x11-utils wmctrl  # window tests in a real X session, two window managers
+    fluxbox                            # and one that maximises a fixed window when asked
     weston                             # and on Wayland
     xdotool imagemagick x11-xkb-utils  # keys, clicks and screenshots there
     librsvg2-bin                       # the icon's drawing rendered, to check the kept icons

@@ -16,6 +16,7 @@
 
 #include "platform/ahead/ClosedWindowPixels.h"
 #include "platform/ahead/PaintingAhead.h"
+#include "platform/ahead/Unheard.h"
 #include "platform/windows/ModalForm.h"
 
 namespace platform {
@@ -68,6 +69,8 @@ protected:
         if (event->type() != StepEvent)
             return;
         posted_ = false;
+        // Screen readers hear of the windows as they show.
+        const Unheard unheard;
         if (takeStep())
             post();
     }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "platform/accessibility/Accessibility.h"
+#include "platform/accessibility/HeardAfresh.h"
 #include "platform/controls/FormScrollArea.h"
 #include "platform/windows/FormDesign.h"
 #include "platform/windows/FormPlacement.h"
@@ -114,8 +115,10 @@ void SetUpForm(QWidget* form)
         KeepFocusOffMenuBar(mainWindow);
     // Only a secondary window, set up in idle time well before it shows: the
     // main window shows at once, and would wait for the answer.
-    if (form->parentWidget())
+    if (form->parentWidget()) {
         placement->askFrameAhead();
+        HearAfreshWhenShown(form);
+    }
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 
+#include "platform/ahead/Unheard.h"
 #include "platform/windows/FormKeys.h"
 #include "platform/windows/WindowSystem.h"
 
@@ -19,6 +20,8 @@ void ModalForm::buildNow()
     if (built_)
         return;
     built_ = true;
+    // Hidden still: screen readers hear of it as it shows.
+    const Unheard unheard;
     build();
 }
 

@@ -33,6 +33,7 @@ test_packages=(
     xdotool imagemagick x11-xkb-utils  # keys, clicks and screenshots there
     librsvg2-bin                       # the icon's drawing rendered, to check the kept icons
     dbus at-spi2-core python3-pyatspi  # what a screen reader sees
+    orca speech-dispatcher             # what a screen reader says, its speech written to a file
     dbus-x11                           # dbus-launch, which a program without a session bus would start
     locales                            # the Polish locale of the tests
     desktop-file-utils appstream       # checks of the desktop entry and metainfo

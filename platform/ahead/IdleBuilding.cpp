@@ -39,7 +39,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != trigger_) {
-            formShownOrHidden(static_cast<ModalForm*>(watched), event);
+            formShownOrHidden(watched, event);
             return false;
         }
         const Step step = StepOf(trigger_, event);
@@ -110,10 +110,12 @@ private:
     // A window shown is built and painted by its showing. As one closes, the
     // others of the list that the user was a step away from opening when it
     // was chosen let their pixels go too.
-    void formShownOrHidden(ModalForm* form, const QEvent* event)
+    // A form also hides while it is being destroyed, when it is a ModalForm
+    // no longer: it is told apart by its address alone, never cast.
+    void formShownOrHidden(const QObject* form, const QEvent* event)
     {
         if (event->type() == QEvent::Show)
-            unbuilt_.removeAll(form);
+            unbuilt_.removeIf([form](const QPointer<ModalForm>& unbuilt) { return unbuilt == form; });
         else if (event->type() == QEvent::Hide && !event->spontaneous())
             releasePixels();
     }

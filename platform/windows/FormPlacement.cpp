@@ -75,8 +75,10 @@ bool FormPlacement::eventFilter(QObject* watched, QEvent* event)
         firstShowing_ = stage_ == Stage::NotShown;
         stage_ = Stage::Mapping;
         window->installEventFilter(this);
-        if (firstShowing_ && dependsOnFrame())
-            placeBy(WaitForFrameAnswer(form_).value_or(GuessedFrame()));
+        if (firstShowing_ && dependsOnFrame()) {
+            knownFrame_ = WaitForFrameAnswer(form_).value_or(GuessedFrame());
+            placeBy(knownFrame_);
+        }
     } else if (watched == form_ && event->type() == QEvent::Hide) {
         if (stage_ != Stage::Settled)
             settle();
@@ -126,13 +128,22 @@ void FormPlacement::placeBy(QMargins frame)
         form_->resize(wanted.size().shrunkBy(frame));
 }
 
+QMargins FormPlacement::frameNow()
+{
+    QMargins frame = form_->windowHandle()->frameMargins();
+    if (const std::optional<QMargins> given = FrameGiven(form_, frame.isNull() ? knownFrame_ : frame))
+        frame = *given;
+    if (!frame.isNull())
+        knownFrame_ = frame;
+    return frame;
+}
+
 void FormPlacement::correctOnce()
 {
-    QWindow* window = form_->windowHandle();
-    const QMargins frame = window->frameMargins();
+    const QMargins frame = frameNow();
     const bool untouched = !(form_->windowState() & NotNormal);
     const QRect wanted = wantedFrame(frame);
-    const bool placed = ProgramPlacesWindows() ? form_->frameGeometry() == wanted
+    const bool placed = ProgramPlacesWindows() ? form_->geometry().marginsAdded(frame) == wanted
                                                : form_->size() == wanted.size().shrunkBy(frame);
     const bool mayCorrect = firstShowing_ ? (dependsOnFrame() || firstPosition_) : leftAt_.has_value();
     if (untouched && mayCorrect && !placed) {
@@ -184,7 +195,7 @@ void FormPlacement::keepStateWhenHidden()
     leftMaximised_ = form_->isMaximized();
     if (leftMaximised_) {
         const QRect normal = normal_.isValid() ? normal_ : form_->normalGeometry();
-        const QMargins frame = form_->windowHandle() ? form_->windowHandle()->frameMargins() : QMargins();
+        const QMargins frame = form_->windowHandle() ? frameNow() : QMargins();
         form_->setWindowState(form_->windowState() & ~Qt::WindowMaximized);
         form_->setGeometry(normal);
         // The hidden widget's geometry reaches the window system only when
@@ -193,7 +204,8 @@ void FormPlacement::keepStateWhenHidden()
             window->setGeometry(normal);
         leftAt_ = normal.topLeft() - QPoint(frame.left(), frame.top());
     } else if (!(form_->windowState() & NotNormal)) {
-        leftAt_ = form_->frameGeometry().topLeft();
+        const QMargins frame = form_->windowHandle() ? frameNow() : QMargins();
+        leftAt_ = form_->geometry().topLeft() - QPoint(frame.left(), frame.top());
     } else {
         leftAt_.reset();
     }

@@ -70,6 +70,8 @@ private:
     // Where the frame belongs, measured by `frame`.
     QRect wantedFrame(QMargins frame) const;
     void placeBy(QMargins frame);
+    // The window's frame as the window manager says it is now.
+    QMargins frameNow();
     void correctOnce();
     void settle();
     void keepStateWhenHidden();
@@ -87,6 +89,8 @@ private:
     // before they tell the maximised state, and Qt takes the maximised
     // size for the normal one.
     QRect normal_;
+    // The frame the window last had, or was told it would have.
+    QMargins knownFrame_;
 };
 
 }  // namespace platform

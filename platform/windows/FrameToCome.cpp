@@ -204,4 +204,26 @@ std::optional<QMargins> FrameAnsweredYet(const QWidget* window)
     return InProgramPixels(window, *asked->answer);
 }
 
+std::optional<QMargins> FrameGiven(const QWidget* window, QMargins expected)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const auto id = xcb_window_t(window->internalWinId());
+    const xcb_atom_t extents = AtomsOf(connection).extents;
+    const Clock::time_point deadline = Clock::now() + AnswerTime;
+    const auto told = [&] {
+        const std::optional<QMargins> frame = Extents(connection, id, extents);
+        return frame && !frame->isNull() ? frame : std::nullopt;
+    };
+    std::optional<QMargins> frame = told();
+    while (!frame && !expected.isNull() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(100us);
+        frame = told();
+    }
+    if (frame)
+        return InProgramPixels(window, *frame);
+    return expected.isNull() ? std::nullopt : std::optional<QMargins>(expected);
+}
+
 }  // namespace platform

@@ -31,4 +31,12 @@ std::optional<QMargins> WaitForFrameAnswer(const QWidget* window);
 // WaitForFrameAnswer still gives it after.
 std::optional<QMargins> FrameAnsweredYet(const QWidget* window);
 
+// The frame the window manager says a mapped window has now
+// (_NET_FRAME_EXTENTS), in program pixels. Some (fluxbox) expose a window
+// before they tell its frame, and say it has none meanwhile: where a frame
+// is `expected`, a frame of none or none told is read again until 50 ms
+// after the call, then the expected one is taken. Nothing where none is
+// told and none expected.
+std::optional<QMargins> FrameGiven(const QWidget* window, QMargins expected);
+
 }  // namespace platform

@@ -361,6 +361,26 @@ private slots:
                 });
     }
 
+    void reopenedWindowComesBackWhereItWas_data() { secondaryRows(); }
+
+    // Where it was left, to the pixel, however often it is reopened: the
+    // frame's corner is not the client's.
+    void reopenedWindowComesBackWhereItWas()
+    {
+        QFETCH(int, index);
+        const Secondary secondary = Secondaries().at(index);
+        QDialog* window = secondary.window;
+        QRect left;
+        for (int opening = 0; opening < 3; ++opening) {
+            WhileShown(window, secondary.entry, [&] {
+                if (left.isValid())
+                    QCOMPARE(window->geometry(), left);
+                left = window->geometry();
+                window->close();
+            });
+        }
+    }
+
     void everySecondaryWindowBelongsToTheMainWindow()
     {
         for (const Secondary& secondary : Secondaries()) {
@@ -404,13 +424,7 @@ private slots:
         });
     }
 
-    void minimisedModalWindowComesBackWithItsOwner_data()
-    {
-        QTest::addColumn<int>("index");
-        const QList<Secondary> secondaries = Secondaries();
-        for (int i = 0; i < secondaries.size(); ++i)
-            QTest::newRow(secondaries[i].entry) << i;
-    }
+    void minimisedModalWindowComesBackWithItsOwner_data() { secondaryRows(); }
 
     void minimisedModalWindowComesBackWithItsOwner()
     {
@@ -456,6 +470,15 @@ private slots:
     }
 
 private:
+    // One row for each secondary window, by its index in Secondaries().
+    static void secondaryRows()
+    {
+        QTest::addColumn<int>("index");
+        const QList<Secondary> secondaries = Secondaries();
+        for (int i = 0; i < secondaries.size(); ++i)
+            QTest::newRow(secondaries[i].entry) << i;
+    }
+
     std::unique_ptr<StoresTooLarge> stores_;
 };
 

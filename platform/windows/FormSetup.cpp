@@ -15,6 +15,7 @@
 #include "platform/windows/FormPlacement.h"
 #include "platform/windows/MenuBarFocus.h"
 #include "platform/windows/NoMaximise.h"
+#include "platform/windows/WindowType.h"
 #include "platform/windows/WithinScreens.h"
 
 namespace platform {
@@ -77,6 +78,8 @@ void SetUpForm(QWidget* form)
     const QString borderStyle = form->property("borderStyle").toString();
     const bool fixed = borderStyle != u"sizeable";
     form->setWindowFlags(FlagsForBorder(borderStyle, form->parentWidget() != nullptr, form->windowFlags()));
+    if (form->parentWidget() && form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
+        AnnounceAsNormalWindow(form);
     if (borderStyle == u"dialog")
         form->setWindowIcon(BlankIcon());
     ApplyFormDesign(form);

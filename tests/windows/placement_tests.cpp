@@ -399,6 +399,44 @@ private slots:
         }
     }
 
+    void titleBarButtonsAsDesigned_data() { secondaryRows(); }
+
+    // A window whose design has a minimise button is a normal window to the
+    // window manager, which then gives it its buttons (mutter and metacity
+    // give a dialog none); one with a dialog border stays a dialog (some
+    // window managers let even that one be minimised).
+    void titleBarButtonsAsDesigned()
+    {
+        if (!UnderX11())
+            QSKIP("window types and allowed actions are X11's");
+        QFETCH(int, index);
+        const Secondary secondary = Secondaries().at(index);
+        QDialog* window = secondary.window;
+        WhileShown(window, secondary.entry, [window] {
+            const bool minimises = window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+            const bool maximises = window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"),
+                        {QStringLiteral("-id"), WindowId(window), QStringLiteral("_NET_WM_WINDOW_TYPE"),
+                         QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+            QVERIFY(xprop.waitForFinished());
+            const QString answer = QString::fromLatin1(xprop.readAllStandardOutput());
+            // The first type listed is the one that counts.
+            QVERIFY2(answer.contains(minimises ? QLatin1String("= _NET_WM_WINDOW_TYPE_NORMAL")
+                                               : QLatin1String("= _NET_WM_WINDOW_TYPE_DIALOG")),
+                     qPrintable(answer));
+            // Where the window manager tells what it allows.
+            if (answer.contains(QLatin1String("_NET_WM_ACTION_CLOSE"))) {
+                if (minimises)
+                    QVERIFY2(answer.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")), qPrintable(answer));
+                if (maximises)
+                    QVERIFY2(answer.contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE_HORZ")),
+                             qPrintable(answer));
+            }
+            window->close();
+        });
+    }
+
     void clickOnTheMainWindowLeavesTheModalWindowAbove()
     {
         if (!UnderX11())

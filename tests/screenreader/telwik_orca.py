@@ -19,6 +19,10 @@ import unittest
 
 import pyatspi
 
+# The end-to-end test's ways of reaching the program and its accessible tree.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from telwik_e2e import descendants, program_app, xdotool  # noqa: E402
+
 PROGRAM = None
 ARTIFACTS = None
 # Generous: Orca and the program share two processors with whatever else runs.
@@ -157,30 +161,6 @@ def record(what, seconds):
 
 # Modifiers Orca names as they go down.
 ECHOED = {"alt": r"^left alt", "ctrl": r"^left control"}
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True).stdout
-
-
-def program_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name and "telwik" in app.name.lower():
-            return app
-    return None
-
-
-def descendants(root):
-    stack = [root]
-    while stack:
-        node = stack.pop()
-        if node is None:
-            continue
-        yield node
-        try:
-            stack.extend(reversed([node.getChildAtIndex(i) for i in range(node.childCount)]))
-        except Exception:
-            continue
 
 
 class Heard(unittest.TestCase):

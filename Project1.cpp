@@ -12,7 +12,8 @@ int main(int argc, char* argv[])
 {
     // No session bus of its own where none runs: it would outlive the program.
     platform::DoNotStartSessionBus();
-    // One plain line instead of Qt's advice and a core file where no display answers.
+    // One plain line instead of Qt's advice and a core file where no display
+    // answers, and instead of no window where no screen has a scale to show one at.
     platform::DisplayConnection display(argc, argv);
     QApplication app(argc, argv);
     display.connected();
@@ -20,6 +21,8 @@ int main(int argc, char* argv[])
     InitialiseProgram(app);
     // Every window, in its order; only the main window is built now.
     CreateForms();
+    // And one where the main window is beyond every screen at the scale.
+    display.requireScreenFor(Form1);
     // The hidden windows built and painted while the user is about to open one.
     BuildFormsAhead();
     Form1->show();

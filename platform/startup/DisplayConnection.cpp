@@ -3,12 +3,18 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QList>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -84,8 +90,31 @@ QString NoDisplayLine()
     }
     if (failures.isEmpty())
         failures << QStringLiteral("nie można połączyć się z systemem okien");
-    const QString line = QStringLiteral("potrzebna jest sesja graficzna; ") + failures.join(u"; ");
-    return (attempt.program.isEmpty() ? line : attempt.program + QStringLiteral(": ") + line) + u'\n';
+    return QStringLiteral("potrzebna jest sesja graficzna; ") + failures.join(u"; ");
+}
+
+// Writes the one line, after the program's name, and ends with status 1.
+[[noreturn]] void EndWith(const QString& line)
+{
+    const QString whole = attempt.program.isEmpty() ? line : attempt.program + QStringLiteral(": ") + line;
+    std::fputs((whole + u'\n').toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    // Not exit(): nothing the program holds needs releasing, and while
+    // connecting the application object is half made.
+    std::_Exit(1);
+}
+
+// The scale, and the settings that made it as the user wrote them.
+QString ScaleText(qreal scale)
+{
+    QStringList settings;
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+        if (const QByteArray set = qgetenv(name); !set.isEmpty())
+            settings << QString::fromLatin1(name) + u'=' + QString::fromLocal8Bit(set);
+    }
+    const QString text = QLocale(QLocale::Polish, QLocale::Poland).toString(scale, 'g', 6);
+    return settings.isEmpty() ? text
+                              : QStringLiteral("%1 (%2)").arg(text, settings.join(QStringLiteral(", ")));
 }
 
 void Release(const std::lock_guard<std::mutex>&)
@@ -112,15 +141,25 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
     }
     // Qt's one fatal message while it connects: "no Qt platform plugin could
     // be initialized". Any other goes out as Qt would write it.
-    if (text.contains(QLatin1String("platform plugin"))) {
-        std::fputs(NoDisplayLine().toLocal8Bit().constData(), stderr);
-        std::fflush(stderr);
-        // Not exit(): the application object is half made, and nothing it
-        // holds needs releasing.
-        std::_Exit(1);
-    }
+    if (text.contains(QLatin1String("platform plugin")))
+        EndWith(NoDisplayLine());
     Release(lock);
     attempt.previous(type, context, text);
+}
+
+void StopHolding(const std::lock_guard<std::mutex>& lock)
+{
+    if (!attempt.holding)
+        return;
+    attempt.holding = false;
+    Release(lock);
+    qInstallMessageHandler(attempt.previous);
+}
+
+bool ShowsAtItsScale(const QScreen* screen)
+{
+    const qreal scale = screen->devicePixelRatio();
+    return std::isfinite(scale) && scale >= 1;
 }
 
 }  // namespace
@@ -141,17 +180,40 @@ DisplayConnection::DisplayConnection(int argc, char** argv)
 
 DisplayConnection::~DisplayConnection()
 {
-    connected();
+    const std::lock_guard lock(attempt.mutex);
+    StopHolding(lock);
 }
 
 void DisplayConnection::connected()
 {
-    const std::lock_guard lock(attempt.mutex);
-    if (!attempt.holding)
-        return;
-    attempt.holding = false;
-    Release(lock);
-    qInstallMessageHandler(attempt.previous);
+    {
+        const std::lock_guard lock(attempt.mutex);
+        StopHolding(lock);
+    }
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        EndWith(QStringLiteral("nie można pokazać okien: system okien nie ma ekranu"));
+    if (std::none_of(screens.begin(), screens.end(),
+                     [](const QScreen* screen) { return ShowsAtItsScale(screen); }))
+        EndWith(QStringLiteral("nie można pokazać okien w skali %1; skala musi być liczbą nie mniejszą niż 1")
+                    .arg(ScaleText(screens.first()->devicePixelRatio())));
+}
+
+void DisplayConnection::requireScreenFor(const QWidget* mainWindow) const
+{
+    // The designed size: a window far larger than the screens is made as
+    // large as they are when it is set up (KeepWithinScreens).
+    const QSize size = mainWindow->sizeHint().expandedTo(mainWindow->minimumSizeHint());
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        // Both in pixels at the screen's scale.
+        const QSize room = screen->geometry().size() * 2;
+        if (ShowsAtItsScale(screen) && size.width() <= room.width() && size.height() <= room.height())
+            return;
+    }
+    EndWith(QStringLiteral("nie można pokazać okien w skali %1; okno programu jest w niej ponad dwa razy "
+                           "większe od każdego ekranu")
+                .arg(ScaleText(screens.first()->devicePixelRatio())));
 }
 
 }  // namespace platform

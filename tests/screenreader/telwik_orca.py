@@ -122,19 +122,27 @@ class Orca:
              "--socket-path", socket, "--config-dir", os.path.join(self.home, "speechd"),
              "--log-dir", os.path.join(self.home, "speechd")],
             env=self.environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + TIMEOUT
-        while not os.path.exists(socket):
-            if time.monotonic() > deadline or self.server.poll() is not None:
-                raise AssertionError("speech-dispatcher did not start")
-            time.sleep(0.02)
-        mark = self.speech.mark()
-        self.reader = subprocess.Popen(["orca", "--replace", f"--debug-file={self.debug}"],
-                                       env=self.environment, stdout=subprocess.DEVNULL,
-                                       stderr=open(os.path.join(artifacts, "orca-stderr.txt"), "w"))
-        self.speech.wait("Screen reader on", mark, 60)
+        self.reader = None
+        # Neither outlives a start that fails.
+        try:
+            deadline = time.monotonic() + TIMEOUT
+            while not os.path.exists(socket):
+                if time.monotonic() > deadline or self.server.poll() is not None:
+                    raise AssertionError("speech-dispatcher did not start")
+                time.sleep(0.02)
+            mark = self.speech.mark()
+            with open(os.path.join(artifacts, "orca-stderr.txt"), "w") as errors:
+                self.reader = subprocess.Popen(["orca", "--replace", f"--debug-file={self.debug}"],
+                                               env=self.environment, stdout=subprocess.DEVNULL, stderr=errors)
+            self.speech.wait("Screen reader on", mark, 60)
+        except BaseException:
+            self.close()
+            raise
 
     def close(self):
         for process in (self.reader, self.server):
+            if process is None:
+                continue
             process.terminate()
             try:
                 process.wait(5)

@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     platform::DisplayConnection display(argc, argv);
     QApplication app(argc, argv);
     display.connected();
-    // Names, icon, regional settings, language, fonts, screen readers, painting.
+    // Names, icon, regional settings, language, fonts, screen readers, painting, style.
     InitialiseProgram(app);
     // Every window, in its order; only the main window is built now.
     CreateForms();

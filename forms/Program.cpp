@@ -20,6 +20,7 @@
 #include "platform/accessibility/Accessibility.h"
 #include "platform/ahead/IdleBuilding.h"
 #include "platform/drawing/PaintingThreads.h"
+#include "platform/drawing/ProgramStyle.h"
 #include "platform/locale/DecimalSeparator.h"
 #include "platform/locale/ProgramFont.h"
 #include "platform/locale/ToolkitTranslation.h"
@@ -52,6 +53,9 @@ void InitialiseProgram(QApplication& app)
     platform::InstallAccessibleInterfaces();
     // Qt's painting threads: two, kept waiting rather than ended and started.
     platform::KeepPaintingThreadsFewAndWaiting();
+    // Scroll bars copied from pictures, tab frames in bands, captions from
+    // laid-out glyphs: the application's style, the platform's own beneath.
+    platform::UseProgramStyle(app);
 }
 
 void CreateForms()

@@ -7,7 +7,7 @@ class QApplication;
 // What the program sets up for the whole application once the application
 // object stands, listed one line each: the task-bar title, the icon, the
 // decimal separator, the toolkit's texts in Polish, the font face, what a
-// screen reader hears and Qt's painting threads.
+// screen reader hears, Qt's painting threads and the style.
 void InitialiseProgram(QApplication& app);
 
 // Creates every window once, in the program's order; the first is the main

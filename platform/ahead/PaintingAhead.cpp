@@ -2,6 +2,7 @@
 #include "platform/ahead/PaintingAhead.h"
 
 #include <QImage>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "platform/controls/FormScrollArea.h"
@@ -27,6 +28,17 @@ void PaintAhead(QWidget* window)
     strip.setDevicePixelRatio(ratio);
     for (int top = 0; top < window->height(); top += StripHeight)
         window->render(&strip, QPoint(), QRegion(0, top, window->width(), StripHeight));
+    // The program's style keeps a picture of the part of a scroll bar it
+    // last drew, and a strip held only a slice of a bar that crosses strips:
+    // such a bar is drawn once more whole, as the first showing draws it.
+    for (QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+        const int top = bar->mapTo(window, QPoint()).y();
+        if (top / StripHeight == (top + bar->height() - 1) / StripHeight || !bar->isVisibleTo(window))
+            continue;
+        QImage whole((QSizeF(bar->size()) * ratio).toSize(), QImage::Format_RGB32);
+        whole.setDevicePixelRatio(ratio);
+        bar->render(&whole);
+    }
 }
 
 }  // namespace platform

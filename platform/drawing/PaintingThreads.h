@@ -7,7 +7,8 @@
 //
 // So the pool keeps two threads, started once and never left to exit (a pool
 // thread that idles long enough exits, waking the program to do so, and must
-// be started again at the next such fill).
+// be started again at the next such fill); and the application's style is
+// drawn so that such fills seldom arise (ProgramStyle.h).
 #pragma once
 
 namespace platform {

@@ -109,4 +109,10 @@ void DestroyForms()
     AboutBox = nullptr;
     delete Form1;
     Form1 = nullptr;
+    // The window system's answers to the windows' ending, all had before the
+    // application object goes: under Wayland Qt 6.4 stops its two reading
+    // threads one after the other, stopping the first can leave a read of it
+    // begun and never done, and the second, reading an answer that comes
+    // then, waits for that read for ever: the program never ends.
+    QGuiApplication::sync();
 }

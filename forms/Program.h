@@ -11,7 +11,8 @@ class QApplication;
 void InitialiseProgram(QApplication& app);
 
 // Creates every window once, in the program's order; the first is the main
-// window. DestroyForms frees them in reverse order.
+// window. DestroyForms frees them in reverse order, and has the window
+// system's answers to that before it returns.
 void CreateForms();
 void DestroyForms();
 

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include "forms/Program.h"
@@ -53,9 +54,44 @@ bool WhileModal(QDialog* dialog, const std::function<void()>& show, const std::f
     return wasModal;
 }
 
+namespace {
+
+// Sees the update request Qt delivers to a window once the window system
+// has answered its last frame.
+class UpdateRequestSeen : public QObject {
+public:
+    explicit UpdateRequestSeen(QWindow* window) : window_(window) { window->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::UpdateRequest)
+            seen = true;
+        return false;
+    }
+
+private:
+    QWindow* window_;
+};
+
+bool LastFrameAnswered(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !handle ||
+        !handle->isExposed())
+        return true;
+    UpdateRequestSeen request(handle);
+    handle->requestUpdate();
+    return QTest::qWaitFor([&request] { return request.seen; });
+}
+
+}  // namespace
+
 bool WaitForActive(QWidget* window)
 {
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }) &&
+           LastFrameAnswered(window);
 }
 
 namespace {

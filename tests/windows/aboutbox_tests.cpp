@@ -133,7 +133,8 @@ private slots:
                  int(QDialog::Rejected));
         QPoint second;
         showWith([&second] {
-            QTest::qWait(50);  // a window opening somewhere else would show by now
+            // A move somewhere else, by the program or the window system, would have come by now.
+            QVERIFY(windowtesting::HandleEventsUpToNow());
             second = AboutBox->frameGeometry().topLeft();
             AboutBox->close();
         });
@@ -147,6 +148,8 @@ private slots:
         QFETCH(windowtesting::EnterKey, enter);
         QCOMPARE(showWith([&enter] {
                      QTest::keyClick(AboutBox, Qt::Key_Escape);
+                     // A close on its way would have come by now.
+                     QVERIFY(windowtesting::HandleEventsUpToNow());
                      QVERIFY(AboutBox->isVisible());
                      windowtesting::PressEnter(QApplication::focusWidget(), enter);
                  }),

@@ -42,4 +42,29 @@ xdotool search --class weston 2>/dev/null | head -n1 | xargs -r xdotool windowac
 
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 unset DISPLAY
-"$@"
+
+# Qt 6.4 may never end a program as it closes its Wayland connection: it
+# stops its two threads that read from the compositor one after the other,
+# and the second can wait for ever for a read the first had begun. The
+# program has the compositor's answers before it ends (DestroyForms), which
+# makes it rare, not impossible. A Qt test that has finished and said how it
+# went, and then has not ended within a while, is ended here, with the
+# status its summary gives; anything else ends as it does.
+log=$XDG_RUNTIME_DIR/command.log
+"$@" > >(tee "$log") &
+command=$!
+finished_at=""
+while kill -0 "$command" 2>/dev/null; do
+    if [ -z "$finished_at" ] && grep -q '^\*\*\*\*\*\*\*\*\* Finished testing of ' "$log" 2>/dev/null; then
+        finished_at=$SECONDS
+    elif [ -n "$finished_at" ] && [ $((SECONDS - finished_at)) -ge 10 ]; then
+        kill -KILL "$command" 2>/dev/null
+        wait "$command" 2>/dev/null || true
+        echo "with-weston-session: the test had finished but never ended (Qt closing its Wayland connection); ended here" >&2
+        grep -q '^Totals: [0-9]* passed, 0 failed' "$log"
+        exit
+    fi
+    sleep 0.1
+done
+wait "$command"
+

@@ -56,17 +56,18 @@ bool WhileModal(QDialog* dialog, const std::function<void()>& show, const std::f
 
 namespace {
 
-// Sees the update request Qt delivers to a window once the window system
-// has answered its last frame.
-class UpdateRequestSeen : public QObject {
+// Sees what Qt delivers to a window once the window system has answered its
+// last frame: the update request asked for, or, where the answer was so late
+// that Qt took the window for hidden, an expose event instead.
+class FrameAnswerSeen : public QObject {
 public:
-    explicit UpdateRequestSeen(QWindow* window) : window_(window) { window->installEventFilter(this); }
+    explicit FrameAnswerSeen(QWindow* window) : window_(window) { window->installEventFilter(this); }
     bool seen = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == window_ && event->type() == QEvent::UpdateRequest)
+        if (watched == window_ && (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose))
             seen = true;
         return false;
     }
@@ -75,23 +76,27 @@ private:
     QWindow* window_;
 };
 
-bool LastFrameAnswered(QWidget* window)
+// Only a precaution against Qt's race: a window whose answer never comes
+// (Qt forgets an update request asked for while it takes the window for
+// hidden) is tested all the same, after a while.
+void AwaitLastFrameAnswer(QWidget* window)
 {
     QWindow* handle = window->windowHandle();
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !handle ||
-        !handle->isExposed())
-        return true;
-    UpdateRequestSeen request(handle);
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !handle)
+        return;
+    FrameAnswerSeen answer(handle);
     handle->requestUpdate();
-    return QTest::qWaitFor([&request] { return request.seen; });
+    static_cast<void>(QTest::qWaitFor([&answer] { return answer.seen; }, 1000));
 }
 
 }  // namespace
 
 bool WaitForActive(QWidget* window)
 {
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }) &&
-           LastFrameAnswered(window);
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        return false;
+    AwaitLastFrameAnswer(window);
+    return true;
 }
 
 namespace {

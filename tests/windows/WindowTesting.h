@@ -38,12 +38,13 @@ bool WhileModal(QDialog* dialog, const std::function<void()>& show, const std::f
 
 // Waits until `window` is the active window itself. QTest's own wait would
 // also take its owner's activation for it: a window transient for another
-// counts as active whenever its owner is. Under Wayland it waits besides
-// until the compositor has answered the window's last frame: Qt 6.4 drops
-// the request for that answer as a window hides, unguarded against its
-// own thread that takes the answer in, and the two together abort the
-// program now and then (libwayland: wl_proxy_unref: proxy->refcount > 0);
-// a test closes a window the instant it is up, which a person never does.
+// counts as active whenever its owner is. Under Wayland it waits besides,
+// for a second at most, until the compositor has answered the window's last
+// frame: Qt 6.4 drops the request for that answer as a window hides,
+// unguarded against its own thread that takes the answer in, and the two
+// together abort the program now and then (libwayland: wl_proxy_unref:
+// proxy->refcount > 0); a test closes a window the instant it is up, which
+// a person never does.
 bool WaitForActive(QWidget* window);
 
 // Waits until everything that was on its way to the program when called has

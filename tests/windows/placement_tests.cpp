@@ -437,6 +437,34 @@ private slots:
         });
     }
 
+    // Whatever the window manager made of the windows above, none took
+    // more pixels than the screens there are can show, or than its design
+    // asks for where that is larger.
+    void noWindowLargerThanTheScreens()
+    {
+        // Left maximised and shown again: mapped at its normal size, then
+        // maximised, the program's own requests to the window manager
+        // after mapping (fluxbox answered one with 65534 pixels square).
+        WhileShown(Form6, "Zamknij1", [] {
+            RequestMaximised(Form6, true);
+            QTRY_VERIFY(Form6->isMaximized());
+            Form6->close();
+        });
+        WhileShown(Form6, "Zamknij1", [] {
+            // Maximised by the program once mapped, and by the window
+            // manager after.
+            QTRY_VERIFY(Form6->isMaximized());
+            QTRY_VERIFY(WindowManagerHasItMaximised(Form6));
+            Form6->close();
+        });
+        QVERIFY(stores_->painted > 0);
+        QStringList larger;
+        for (auto window = stores_->found.cbegin(); window != stores_->found.cend(); ++window)
+            larger
+                << QStringLiteral("%1 %2 x %3").arg(window.key()).arg(window->width()).arg(window->height());
+        QVERIFY2(larger.isEmpty(), qPrintable(larger.join(u", ")));
+    }
+
     void clickOnTheMainWindowLeavesTheModalWindowAbove()
     {
         if (!UnderX11())
@@ -486,19 +514,6 @@ private slots:
             QTRY_COMPARE(QApplication::activeWindow(), window);
             window->close();
         });
-    }
-
-    // Whatever the window manager made of the windows above, none took
-    // more pixels than the screens there are can show, or than its design
-    // asks for where that is larger.
-    void noWindowLargerThanTheScreens()
-    {
-        QVERIFY(stores_->painted > 0);
-        QStringList larger;
-        for (auto window = stores_->found.cbegin(); window != stores_->found.cend(); ++window)
-            larger
-                << QStringLiteral("%1 %2 x %3").arg(window.key()).arg(window->width()).arg(window->height());
-        QVERIFY2(larger.isEmpty(), qPrintable(larger.join(u", ")));
     }
 
     void cleanupTestCase()

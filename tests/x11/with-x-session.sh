@@ -32,8 +32,17 @@ server=""
 manager=""
 cleanup() {
     # The manager leads a process group of its own (mutter's with its bus).
-    # Ended by the signal, some report it as their status.
-    if [ -n "$manager" ] && kill -- "-$manager" 2>/dev/null; then wait "$manager" 2>/dev/null || true; fi
+    # fluxbox at times hangs in its handler of the signal: it is killed
+    # outright once it has had a second to end. Ended by a signal, some
+    # report it as their status.
+    if [ -n "$manager" ] && kill -- "-$manager" 2>/dev/null; then
+        for _ in $(seq 20); do
+            kill -0 "$manager" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -KILL -- "-$manager" 2>/dev/null || true
+        wait "$manager" 2>/dev/null || true
+    fi
     if [ -n "$server" ] && kill "$server" 2>/dev/null; then wait "$server" 2>/dev/null || true; fi
     rm -rf "$session"
 }

@@ -8,6 +8,8 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include <algorithm>
+
 #include "platform/windows/FrameToCome.h"
 #include "platform/windows/WindowSystem.h"
 
@@ -29,6 +31,16 @@ QMargins GuessedFrame()
 // A window in any of these states has the size and place the window manager
 // gave it, not its normal ones.
 constexpr Qt::WindowStates NotNormal = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+
+// Where the designed place leaves part of the frame off the screen's free
+// area, the place nearest to it that shows the whole frame; a frame larger
+// than the area shows its top left corner, with the title bar.
+QRect MovedIn(QRect frame, QRect screen)
+{
+    frame.moveLeft(std::max(std::min(frame.left(), screen.right() + 1 - frame.width()), screen.left()));
+    frame.moveTop(std::max(std::min(frame.top(), screen.bottom() + 1 - frame.height()), screen.top()));
+    return frame;
+}
 
 // False where the window system places every window itself (Wayland).
 bool ProgramPlacesWindows()
@@ -108,12 +120,13 @@ QRect FormPlacement::wantedFrame(QMargins frame) const
     if (!firstShowing_)
         return QRect(leftAt_.value_or(form_->frameGeometry().topLeft()), form_->size().grownBy(frame));
     const QSize frameSize = outerSize_.isValid() ? outerSize_ : form_->size().grownBy(frame);
-    if (firstPosition_)
-        return QRect(*firstPosition_, frameSize);
     const QRect screen = form_->screen()->availableGeometry();
-    return QRect(screen.topLeft() + QPoint((screen.width() - frameSize.width()) / 2,
-                                           (screen.height() - frameSize.height()) / 2),
-                 frameSize);
+    if (firstPosition_)
+        return MovedIn(QRect(*firstPosition_, frameSize), screen);
+    return MovedIn(QRect(screen.topLeft() + QPoint((screen.width() - frameSize.width()) / 2,
+                                                   (screen.height() - frameSize.height()) / 2),
+                         frameSize),
+                   screen);
 }
 
 void FormPlacement::placeBy(QMargins frame)

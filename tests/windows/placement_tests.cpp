@@ -465,6 +465,59 @@ private slots:
         QVERIFY2(larger.isEmpty(), qPrintable(larger.join(u", ")));
     }
 
+    void firstShowingOnASmallScreen_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("main window") << -1;
+        const QList<Secondary> secondaries = Secondaries();
+        for (int i = 0; i < secondaries.size(); ++i)
+            QTest::newRow(secondaries[i].entry) << i;
+    }
+
+    // On a screen too small for the designs (a session of 640 x 480) a
+    // window opens where its design puts it if it fits there, and
+    // otherwise at the place nearest to that with the whole window on the
+    // screen. Its first showing only: later ones are where it was left.
+    void firstShowingOnASmallScreen()
+    {
+        const QRect screen = Form1->screen()->availableGeometry();
+        if (!UnderX11() || screen.width() >= 1024)
+            QSKIP("only in a session with a small screen, where the program places its windows");
+        QFETCH(int, index);
+        // Whole on the screen where it fits, otherwise at its top or left edge.
+        const auto onScreen = [&screen](QRect frame) {
+            const auto along = [](int from, int length, int screenFrom, int screenLength) {
+                return length <= screenLength
+                           ? from >= screenFrom && from + length <= screenFrom + screenLength
+                           : from == screenFrom;
+            };
+            return along(frame.x(), frame.width(), screen.x(), screen.width()) &&
+                   along(frame.y(), frame.height(), screen.y(), screen.height());
+        };
+        const auto check = [&](QWidget* window, std::optional<QPoint> designed) {
+            const QRect frame = window->frameGeometry();
+            QVERIFY2(onScreen(frame), qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                                                     .arg(frame.x())
+                                                     .arg(frame.y())
+                                                     .arg(frame.width())
+                                                     .arg(frame.height())));
+            if (designed && screen.contains(QRect(*designed, frame.size())))
+                QCOMPARE(frame.topLeft(), *designed);
+        };
+        if (index < 0) {
+            check(Form1, Form1->property("firstPosition").toPoint());
+            return;
+        }
+        const Secondary secondary = Secondaries().at(index);
+        QDialog* window = secondary.window;
+        const QVariant designed = window->property("firstPosition");
+        WhileShown(window, secondary.entry, [&] {
+            QTRY_VERIFY(onScreen(window->frameGeometry()));
+            check(window, designed.isValid() ? std::optional<QPoint>(designed.toPoint()) : std::nullopt);
+            window->close();
+        });
+    }
+
     void clickOnTheMainWindowLeavesTheModalWindowAbove()
     {
         if (!UnderX11())

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs a command in a private X session of its own: an Xvfb server of
-# 1280 x 1024 with a window manager, so that windows are framed, placed and
+# 1280 x 1024 (or another size) with a window manager, so that windows are framed, placed and
 # activated as on a desktop, and a D-Bus session bus of its own,
 # as a desktop session has (without one, libdbus tries to start a bus itself
 # and, where it cannot, leaves what it allocated for that behind at exit).
 # Everything started here ends with it.
-#   with-x-session.sh [--wm openbox|icewm|fluxbox|xfwm4|i3|metacity|mutter] COMMAND [ARGUMENTS...]
+#   with-x-session.sh [--wm openbox|icewm|fluxbox|xfwm4|i3|metacity|mutter] [--screen WIDTHxHEIGHT]
+#                     COMMAND [ARGUMENTS...]
 # openbox is the default; the others are window managers of other families,
 # each with its own frames, placement and focus rules (i3 tiles, and floats
 # only dialogs and windows of fixed size; mutter is GNOME's under Xorg, with
@@ -14,10 +15,14 @@
 set -euo pipefail
 
 wm=openbox
-if [ "${1:-}" = --wm ]; then
-    wm=$2
+screen=1280x1024
+while [ "${1:-}" = --wm ] || [ "${1:-}" = --screen ]; do
+    case $1 in
+        --wm) wm=$2 ;;
+        --screen) screen=$2 ;;
+    esac
     shift 2
-fi
+done
 case "$wm" in
     openbox | icewm | fluxbox | xfwm4 | i3 | metacity | mutter) ;;
     *) echo "with-x-session: no window manager $wm (openbox, icewm, fluxbox, xfwm4, i3, metacity or mutter)" >&2; exit 2 ;;
@@ -50,7 +55,7 @@ trap cleanup EXIT
 
 # The server picks a free display itself and writes its number to fd 3.
 exec 3>"$session/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$session/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp >"$session/xvfb.log" 2>&1 &
 server=$!
 exec 3>&-
 for _ in $(seq 100); do

@@ -37,6 +37,8 @@ constexpr Qt::WindowStates NotNormal = Qt::WindowMaximized | Qt::WindowMinimized
 // than the area shows its top left corner, with the title bar.
 QRect MovedIn(QRect frame, QRect screen)
 {
+    if (OnNobodysScreen())
+        return frame;
     frame.moveLeft(std::max(std::min(frame.left(), screen.right() + 1 - frame.width()), screen.left()));
     frame.moveTop(std::max(std::min(frame.top(), screen.bottom() + 1 - frame.height()), screen.top()));
     return frame;

@@ -10,4 +10,9 @@ bool UnderWayland()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+bool OnNobodysScreen()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
 }  // namespace platform

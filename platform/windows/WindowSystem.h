@@ -8,4 +8,8 @@ namespace platform {
 
 bool UnderWayland();
 
+// True on the offscreen platform, whose screen nobody sees: windows drawn
+// there for tests keep their designed sizes and places.
+bool OnNobodysScreen();
+
 }  // namespace platform

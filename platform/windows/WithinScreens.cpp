@@ -8,18 +8,18 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/windows/WindowSystem.h"
+
 namespace platform {
 namespace {
 
 constexpr QSize Unbounded(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
-// As large as all the screens the window may stand on together. The
-// offscreen platform's screen is nobody's: windows drawn there for tests
-// keep their designed size.
+// As large as all the screens the window may stand on together.
 QSize ScreensSize(const QWidget* form)
 {
     const QScreen* screen = form->screen();
-    if (!screen || QGuiApplication::platformName() == u"offscreen")
+    if (!screen || OnNobodysScreen())
         return Unbounded;
     return screen->virtualSize();
 }

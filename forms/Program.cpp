@@ -53,8 +53,8 @@ void InitialiseProgram(QApplication& app)
     platform::InstallAccessibleInterfaces();
     // Qt's painting threads: two, kept waiting rather than ended and started.
     platform::KeepPaintingThreadsFewAndWaiting();
-    // Scroll bars copied from pictures, tab frames in bands, captions from
-    // laid-out glyphs: the application's style, the platform's own beneath.
+    // Scroll bars copied from pictures, tab frames in bands: the
+    // application's style, the platform's own beneath.
     platform::UseProgramStyle(app);
 }
 

@@ -19,9 +19,6 @@
 #include <optional>
 #include <utility>
 
-#include "platform/controls/IconOnFirstUse.h"
-#include "platform/drawing/LaidOutText.h"
-
 namespace platform {
 namespace {
 
@@ -292,33 +289,12 @@ public:
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
-    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
-                      const QString& text, QPalette::ColorRole textRole) const override
-    {
-        // Qt's own styles draw an enabled caption in the pen of its role and
-        // nothing more; another style may draw it its own way.
-        if (!enabled || !drawsItemTextPlainly())
-            return QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
-        const QPen pen = painter->pen();
-        if (textRole != QPalette::NoRole)
-            painter->setPen(QPen(palette.brush(textRole), pen.widthF()));
-        if (!laidOutText_.draw(painter, rect, flags, text))
-            painter->drawText(rect, flags, text);
-        if (textRole != QPalette::NoRole)
-            painter->setPen(pen);
-    }
-
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
         if (element == PE_FrameTabWidget && widget && drawInBands(element, option, painter, widget))
             return;
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-
-    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
-    {
-        return StandardIconOnFirstUse(baseStyle(), which, option, widget);
     }
 
 private:
@@ -542,20 +518,8 @@ private:
                           [&](QPainter* on) { DrawInBands(on, tried->rect, ratio, direct); });
     }
 
-    bool drawsItemTextPlainly() const
-    {
-        if (!drawsItemTextPlainly_) {
-            const QString name = baseStyle()->name();
-            drawsItemTextPlainly_ = name.compare(u"fusion", Qt::CaseInsensitive) == 0 ||
-                                    name.compare(u"windows", Qt::CaseInsensitive) == 0;
-        }
-        return *drawsItemTextPlainly_;
-    }
-
     static inline const QEvent::Type PicturesDue = QEvent::Type(QEvent::registerEventType());
     mutable QHash<const QWidget*, Kept> kept_;
-    mutable LaidOutText laidOutText_;
-    mutable std::optional<bool> drawsItemTextPlainly_;
     mutable bool picturesDue_ = false;
 };
 

@@ -16,12 +16,6 @@
 // not hold (a style that clips by itself, blends over its own drawing or
 // draws beyond the control) the widget is drawn directly as ever. Only at
 // whole device pixels: at a fractional scale everything is drawn directly.
-//
-// A control's one-line caption is drawn from glyphs laid out once
-// (LaidOutText.h), at any scale: over Qt's own styles only, which draw a
-// caption in the pen of its role and nothing more.
-//
-// Its standard icons are made when first used (IconOnFirstUse.h).
 #pragma once
 
 class QApplication;

@@ -110,6 +110,40 @@ bool WindowManagerHasItMaximised(QWidget* window)
     return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
+// Asks the X11 window manager for a change that nothing on the screen
+// shows and waits until it has made it: whether the task bar lists the main
+// window, which neither the program nor these tests look at, flipped. (Not
+// a secondary window's: mutter changes nothing of a window it keeps with
+// its owner.)
+bool WindowManagerAnswered()
+{
+    const auto listed = [] { return !WindowManagerState(Form1).contains("_NET_WM_STATE_SKIP_TASKBAR"); };
+    const bool wasListed = listed();
+    const QString change = wasListed ? QStringLiteral("add") : QStringLiteral("remove");
+    return Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), WindowId(Form1),
+                                          QStringLiteral("-b"), change + QStringLiteral(",skip_taskbar")}) &&
+           QTest::qWaitFor([&] { return listed() != wasListed; }, 5000);
+}
+
+// Waits until the window manager has handled every request sent to it so
+// far, and the program every answer to them: what did not happen by then
+// does not happen. Requests reach an X11 window manager in the order they
+// were sent, so once it has made a change asked after them, the earlier
+// ones are handled. It is asked twice, with the program's own events
+// handled after each, so that the second change shows the window manager
+// has also handled what the program answered. Under Wayland a round trip
+// to the compositor does the same.
+bool WindowManagerCaughtUp()
+{
+    if (!UnderX11())
+        return windowtesting::HandleEventsUpToNow();
+    for (int round = 0; round < 2; ++round) {
+        if (!WindowManagerAnswered() || !windowtesting::HandleEventsUpToNow())
+            return false;
+    }
+    return true;
+}
+
 // Activated as a task bar or Alt+Tab would; under Wayland, where no client
 // may activate a window and the test has no pointer of the compositor's to
 // click with, as Qt makes it active when the compositor has.
@@ -230,7 +264,7 @@ private slots:
             RequestMaximised(Form6, true);
             QTRY_VERIFY(Form6->isMaximized());
             QTRY_VERIFY(Form6->width() > designed.width());
-            QTest::qWait(300);  // a placement going on would have undone it by now
+            QVERIFY(WindowManagerCaughtUp());  // a placement going on would have undone it
             QVERIFY(Form6->isMaximized());
             QVERIFY(Form6->width() > designed.width());
 
@@ -249,7 +283,7 @@ private slots:
             QTRY_COMPARE(Form6->size(), QSize(600, 400));
             Form6->windowHandle()->resize(client);
             QTRY_COMPARE(Form6->size(), client);
-            QTest::qWait(100);
+            QVERIFY(WindowManagerCaughtUp());
             QCOMPARE(SeriesScroll(), QPoint(0, 0));
             Form6->close();
         });
@@ -279,7 +313,7 @@ private slots:
                 QCOMPARE(ahead.frameGeometry().size(), QSize(545, 387));
                 QCOMPARE(exposed.size, sizeAhead);
                 QCOMPARE(ahead.size(), sizeAhead);
-                QTest::qWait(100);
+                QVERIFY(WindowManagerCaughtUp());
                 QCOMPARE(QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()),
                          scrollAhead);
                 ahead.close();
@@ -336,7 +370,7 @@ private slots:
             // The client's size: the frame's may still be on its way.
             const QSize size = window->size();
             RequestEnlarged(window, state);
-            QTest::qWait(300);  // for the window manager's answer and ours
+            QVERIFY(WindowManagerCaughtUp());  // its answer and ours
             QVERIFY(!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
             if (UnderX11()) {
                 const QByteArray managers = WindowManagerState(window);
@@ -529,7 +563,7 @@ private slots:
             QVERIFY(Run(QStringLiteral("xdotool"),
                         {QStringLiteral("mousemove"), QString::number(spot.x()), QString::number(spot.y()),
                          QStringLiteral("click"), QStringLiteral("1")}));
-            QTest::qWait(300);
+            QVERIFY(WindowManagerCaughtUp());
             QProcess xprop;
             xprop.start(QStringLiteral("xprop"),
                         {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});

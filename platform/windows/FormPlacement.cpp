@@ -88,6 +88,7 @@ bool FormPlacement::eventFilter(QObject* watched, QEvent* event)
         // Shown, not yet mapped: what is set now goes with the map request.
         firstShowing_ = stage_ == Stage::NotShown;
         stage_ = Stage::Mapping;
+        awaitingPlace_ = false;
         window->installEventFilter(this);
         if (firstShowing_ && dependsOnFrame()) {
             knownFrame_ = WaitForFrameAnswer(form_).value_or(GuessedFrame());
@@ -113,6 +114,8 @@ bool FormPlacement::eventFilter(QObject* watched, QEvent* event)
         // The window system's answer to the correction, whatever it gave.
         if (stage_ == Stage::Corrected)
             settle();
+        else if (stage_ == Stage::Mapping && awaitingPlace_ && event->type() == QEvent::Move)
+            correctOnce();
     }
     return false;
 }
@@ -155,6 +158,16 @@ QMargins FormPlacement::frameNow()
 
 void FormPlacement::correctOnce()
 {
+    // Exposed by a window manager that tells no frame before it has told
+    // the place it gave the window (i3): Qt's geometry is still the one
+    // asked for, and a correction by it would change nothing. The window's
+    // next move tells it.
+    if (ProgramPlacesWindows() && !WindowManagerTellsFrames(form_)) {
+        const std::optional<QPoint> given = PlaceGiven(form_);
+        awaitingPlace_ = given && *given != form_->geometry().topLeft();
+        if (awaitingPlace_)
+            return;
+    }
     const QMargins frame = frameNow();
     const bool untouched = !(form_->windowState() & NotNormal);
     const QRect wanted = wantedFrame(frame);

@@ -91,6 +91,8 @@ private:
     QRect normal_;
     // The frame the window last had, or was told it would have.
     QMargins knownFrame_;
+    // Exposed while the window system had the window elsewhere than Qt.
+    bool awaitingPlace_ = false;
 };
 
 }  // namespace platform

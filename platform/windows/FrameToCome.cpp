@@ -226,4 +226,31 @@ std::optional<QMargins> FrameGiven(const QWidget* window, QMargins expected)
     return expected.isNull() ? std::nullopt : std::optional<QMargins>(expected);
 }
 
+std::optional<QPoint> PlaceGiven(const QWidget* window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const auto id = xcb_window_t(window->internalWinId());
+    const auto where = Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+    if (!where)
+        return std::nullopt;
+    const auto corner = Own(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, where->root, 0, 0), nullptr));
+    if (!corner)
+        return std::nullopt;
+    const qreal ratio = window->devicePixelRatioF();
+    return QPoint(qRound(corner->dst_x / ratio), qRound(corner->dst_y / ratio));
+}
+
+bool WindowManagerTellsFrames(const QWidget* window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->testAttribute(Qt::WA_WState_Created))
+        return false;
+    const auto where = Own(xcb_get_geometry_reply(
+        connection, xcb_get_geometry(connection, xcb_window_t(window->internalWinId())), nullptr));
+    return where && Supports(connection, where->root, AtomsOf(connection));
+}
+
 }  // namespace platform

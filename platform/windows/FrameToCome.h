@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 
 #include <optional>
 
@@ -38,5 +39,15 @@ std::optional<QMargins> FrameAnsweredYet(const QWidget* window);
 // after the call, then the expected one is taken. Nothing where none is
 // told and none expected.
 std::optional<QMargins> FrameGiven(const QWidget* window, QMargins expected);
+
+// Where a mapped window's client stands on the screen now, as the window
+// system has it, in program pixels: some window managers (i3) expose a
+// window before they tell it where they put it, and until then the window's
+// geometry is the one it asked for. Nothing outside X11.
+std::optional<QPoint> PlaceGiven(const QWidget* window);
+
+// Whether the window manager tells frames at all (_NET_REQUEST_FRAME_EXTENTS
+// supported): i3 tells none. False outside X11.
+bool WindowManagerTellsFrames(const QWidget* window);
 
 }  // namespace platform

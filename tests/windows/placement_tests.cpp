@@ -131,14 +131,12 @@ bool WindowManagerAnswered()
 // were sent, so once it has made a change asked after them, the earlier
 // ones are handled. It is asked twice, with the program's own events
 // handled after each, so that the second change shows the window manager
-// has also handled what the program answered. Under Wayland a round trip
-// to the compositor does the same.
+// has also handled what the program answered. Under Wayland the round
+// trips to the compositor that handling the events begins with do the same.
 bool WindowManagerCaughtUp()
 {
-    if (!UnderX11())
-        return windowtesting::HandleEventsUpToNow();
     for (int round = 0; round < 2; ++round) {
-        if (!WindowManagerAnswered() || !windowtesting::HandleEventsUpToNow())
+        if ((UnderX11() && !WindowManagerAnswered()) || !windowtesting::HandleEventsUpToNow())
             return false;
     }
     return true;

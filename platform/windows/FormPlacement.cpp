@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/windows/FormPlacement.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,12 +19,21 @@ namespace {
 
 // Until a window of its own is framed, Qt guesses a frame (40 pixels of
 // title bar when no window is up yet); the frame of a window of the program
-// already up is the best guess there is.
+// already up is the best guess there is: the one the window manager told,
+// else the one Qt measured, unless that has negative sides (Qt measured a
+// frame window the window manager had not sized yet).
 QMargins GuessedFrame()
 {
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible() && window->isExposed() && !window->frameMargins().isNull())
-            return window->frameMargins();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const QWindow* window = widget->windowHandle();
+        if (!window || !window->isVisible() || !window->isExposed())
+            continue;
+        if (const std::optional<QMargins> told = FrameGiven(widget, QMargins()))
+            return *told;
+        const QMargins measured = window->frameMargins();
+        if (!measured.isNull() &&
+            std::min({measured.left(), measured.top(), measured.right(), measured.bottom()}) >= 0)
+            return measured;
     }
     return {};
 }
@@ -74,6 +84,8 @@ void FormPlacement::placeAhead()
         return;
     if (const std::optional<QMargins> frame = FrameAnsweredYet(form_))
         placeBy(*frame);
+    else if (const QMargins guessed = GuessedFrame(); !FrameAskedAhead(form_) && !guessed.isNull())
+        placeBy(guessed);  // the window manager tells no frame ahead (KWin)
 }
 
 bool FormPlacement::dependsOnFrame() const

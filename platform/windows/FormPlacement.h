@@ -50,8 +50,9 @@ public:
     void askFrameAhead();
 
     // Where the first showing depends on the frame and the window manager
-    // has told it already, gives the hidden window now the size and place
-    // that showing will give it, so that it is painted ahead at its size.
+    // has told it already (or tells none ahead, and another window of the
+    // program has one), gives the hidden window now the size and place that
+    // showing will give it, so that it is painted ahead at its size.
     void placeAhead();
 
 signals:

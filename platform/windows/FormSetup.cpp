@@ -13,6 +13,7 @@
 #include "platform/controls/FormScrollArea.h"
 #include "platform/windows/FormDesign.h"
 #include "platform/windows/FormPlacement.h"
+#include "platform/windows/FrameToCome.h"
 #include "platform/windows/MenuBarFocus.h"
 #include "platform/windows/NoMaximise.h"
 #include "platform/windows/WindowType.h"
@@ -94,6 +95,7 @@ void SetUpForm(QWidget* form)
     if (form->layout())
         form->layout()->activate();
 
+    FollowToldFrames();
     // Designer files drop a window's own position; the design keeps it here.
     const QVariant firstPosition = form->property("firstPosition");
     auto* placement = new FormPlacement(

@@ -2,10 +2,15 @@
 #include "platform/windows/FrameToCome.h"
 
 #include <xcb/xcb.h>
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QMoveEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -140,6 +145,44 @@ struct WindowMaker : QWidget {
     }
 };
 
+// Hands a frame the window manager tells after the window's latest move to
+// the window's widget: a move to where the window stands makes Qt's widget
+// take its window's frame afresh, and tells it of no move. It lives as long
+// as the program's application object, which stops filtering with it.
+class ToldFrames : public QObject, public QAbstractNativeEventFilter {
+public:
+    ToldFrames(QObject* application, xcb_atom_t extents) : QObject(application), extents_(extents) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        if (change->atom != extents_)
+            return false;
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (!window->handle() || xcb_window_t(window->winId()) != change->window)
+                continue;
+            // Qt's window reads the frame as it handles this event; the
+            // widget takes it from there after.
+            QMetaObject::invokeMethod(
+                window,
+                [window] {
+                    QMoveEvent here(window->position(), window->position());
+                    QCoreApplication::sendEvent(window, &here);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    xcb_atom_t extents_;
+};
+
 }  // namespace
 
 void AskFrameAhead(QWidget* window)
@@ -202,6 +245,21 @@ std::optional<QMargins> FrameAnsweredYet(const QWidget* window)
     if (!asked->answer)
         return std::nullopt;
     return InProgramPixels(window, *asked->answer);
+}
+
+bool FrameAskedAhead(const QWidget* window)
+{
+    return QuestionOf(window) != Questions().end();
+}
+
+void FollowToldFrames()
+{
+    static QPointer<ToldFrames> following;
+    xcb_connection_t* connection = Connection();
+    if (following || !connection)
+        return;
+    following = new ToldFrames(qApp, AtomsOf(connection).extents);
+    qApp->installNativeEventFilter(following);
 }
 
 std::optional<QMargins> FrameGiven(const QWidget* window, QMargins expected)

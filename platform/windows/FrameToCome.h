@@ -46,6 +46,19 @@ std::optional<QMargins> FrameGiven(const QWidget* window, QMargins expected);
 // geometry is the one it asked for. Nothing outside X11.
 std::optional<QPoint> PlaceGiven(const QWidget* window);
 
+// Whether the window manager was asked for the frame of hidden `window`
+// ahead and has yet to be waited for: false where it does not answer
+// (KWin), and there the frame of another window is the best guess.
+bool FrameAskedAhead(const QWidget* window);
+
+// From the call on, for the whole program: Qt's widget takes its frame
+// (frameGeometry, pos) from its window at the window's latest move or
+// resize only, and some window managers (KWin) move a window they have just
+// framed before they tell its frame, which Qt measures meanwhile by a frame
+// window they have not sized yet. Every frame told later (a change of
+// _NET_FRAME_EXTENTS) reaches the widget as it is told. X11 only.
+void FollowToldFrames();
+
 // Whether the window manager tells frames at all (_NET_REQUEST_FRAME_EXTENTS
 // supported): i3 tells none. False outside X11.
 bool WindowManagerTellsFrames(const QWidget* window);

@@ -31,6 +31,7 @@ test_packages=(
     fluxbox                            # and one that maximises a fixed window when asked
     xfwm4 mutter                       # and Xfce's and GNOME's, each placing windows its own way
     i3                                 # and a tiling one, which floats dialogs
+    kwin-x11 kwin-style-breeze         # and KDE Plasma's, with its own frames
     weston                             # and on Wayland
     xdotool imagemagick x11-xkb-utils  # keys, clicks and screenshots there
     librsvg2-bin                       # the icon's drawing rendered, to check the kept icons

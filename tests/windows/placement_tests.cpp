@@ -308,7 +308,9 @@ private slots:
             &ahead, [&] { ahead.exec(); },
             [&] {
                 QVERIFY(windowtesting::WaitForActive(&ahead));
-                QCOMPARE(ahead.frameGeometry().size(), QSize(545, 387));
+                // Some window managers (KWin) tell the frame as they activate
+                // the window.
+                QTRY_COMPARE(ahead.frameGeometry().size(), QSize(545, 387));
                 QCOMPARE(exposed.size, sizeAhead);
                 QCOMPARE(ahead.size(), sizeAhead);
                 QVERIFY(WindowManagerCaughtUp());

@@ -6,12 +6,12 @@
 # as a desktop session has (without one, libdbus tries to start a bus itself
 # and, where it cannot, leaves what it allocated for that behind at exit).
 # Everything started here ends with it.
-#   with-x-session.sh [--wm openbox|icewm|fluxbox|xfwm4|i3|metacity|mutter] [--screen WIDTHxHEIGHT]
+#   with-x-session.sh [--wm openbox|icewm|fluxbox|xfwm4|i3|metacity|mutter|kwin] [--screen WIDTHxHEIGHT]
 #                     COMMAND [ARGUMENTS...]
 # openbox is the default; the others are window managers of other families,
 # each with its own frames, placement and focus rules (i3 tiles, and floats
-# only dialogs and windows of fixed size; mutter is GNOME's under Xorg, with
-# a session bus of its own).
+# only dialogs and windows of fixed size; mutter is GNOME's under Xorg and
+# kwin KDE Plasma's, each with a session bus of its own).
 set -euo pipefail
 
 wm=openbox
@@ -24,11 +24,12 @@ while [ "${1:-}" = --wm ] || [ "${1:-}" = --screen ]; do
     shift 2
 done
 case "$wm" in
-    openbox | icewm | fluxbox | xfwm4 | i3 | metacity | mutter) ;;
-    *) echo "with-x-session: no window manager $wm (openbox, icewm, fluxbox, xfwm4, i3, metacity or mutter)" >&2; exit 2 ;;
+    openbox | icewm | fluxbox | xfwm4 | i3 | metacity | mutter) program=$wm ;;
+    kwin) program=kwin_x11 ;;
+    *) echo "with-x-session: no window manager $wm (openbox, icewm, fluxbox, xfwm4, i3, metacity, mutter or kwin)" >&2; exit 2 ;;
 esac
 
-for tool in Xvfb "$wm" xprop dbus-run-session; do
+for tool in Xvfb "$program" xprop dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "with-x-session: $tool is missing (make deps installs it)" >&2; exit 1; }
 done
 
@@ -98,6 +99,16 @@ start_manager() {
             ;;
         mutter)
             HOME="$session" setsid dbus-run-session -- mutter --x11 --sm-disable >"$session/wm.log" 2>&1 &
+            ;;
+        kwin)
+            # A Qt program itself: on this server whatever the tests' Qt
+            # settings are, and its runtime files in the session. Without
+            # compositing it starts in a fraction of the time, and places,
+            # frames and activates windows as with it.
+            mkdir -p -m 700 "$session/runtime"
+            HOME="$session" XDG_RUNTIME_DIR="$session/runtime" KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb \
+                setsid env -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY dbus-run-session -- kwin_x11 \
+                >"$session/wm.log" 2>&1 &
             ;;
     esac
     manager=$!

@@ -119,9 +119,7 @@ bool FormPlacement::eventFilter(QObject* watched, QEvent* event)
         // The window manager's resize may come after its new state.
         QMetaObject::invokeMethod(this, &FormPlacement::restoreNormalSize, Qt::QueuedConnection);
     } else if (watched == form_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
-        // A frame over the whole screen is a maximised one whose state has
-        // not arrived yet (icewm resizes first), not a normal size.
-        if (!(form_->windowState() & NotNormal) && form_->isVisible() && !coversScreen())
+        if (!(form_->windowState() & NotNormal) && form_->isVisible() && !maximisedAsQtCannotTell())
             normal_ = form_->geometry();
         // The window system's answer to the correction, whatever it gave.
         if (stage_ == Stage::Corrected)
@@ -216,6 +214,15 @@ void FormPlacement::restoreNormalSize()
     // Restored, yet over the whole screen: restored to the maximised size.
     if (ProgramPlacesWindows() && normal_.isValid() && !(form_->windowState() & NotNormal) && coversScreen())
         form_->setGeometry(normal_);
+}
+
+// A frame over the whole screen is a maximised one whose state has not
+// arrived yet (icewm resizes first). A window maximised in one direction
+// alone is normal to Qt: fluxbox maximises one direction, then the other,
+// and restores so too.
+bool FormPlacement::maximisedAsQtCannotTell() const
+{
+    return coversScreen() || MaximisedInADirection(form_);
 }
 
 // As large as the screen's free area, wherever it stands: icewm gives a

@@ -77,6 +77,7 @@ private:
     void settle();
     void keepStateWhenHidden();
     void restoreNormalSize();
+    bool maximisedAsQtCannotTell() const;
     bool coversScreen() const;
 
     QWidget* form_;

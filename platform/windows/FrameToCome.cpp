@@ -53,6 +53,7 @@ xcb_atom_t AtomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
 
 struct Atoms {
     xcb_atom_t request = XCB_ATOM_NONE, extents = XCB_ATOM_NONE, supported = XCB_ATOM_NONE;
+    xcb_atom_t state = XCB_ATOM_NONE, maximisedVert = XCB_ATOM_NONE, maximisedHorz = XCB_ATOM_NONE;
 };
 
 // Interned once: atoms live as long as the display.
@@ -66,7 +67,12 @@ const Atoms& AtomsOf(xcb_connection_t* connection)
         const auto request = ask("_NET_REQUEST_FRAME_EXTENTS");
         const auto extents = ask("_NET_FRAME_EXTENTS");
         const auto supported = ask("_NET_SUPPORTED");
-        return Atoms{AtomOf(connection, request), AtomOf(connection, extents), AtomOf(connection, supported)};
+        const auto state = ask("_NET_WM_STATE");
+        const auto maximisedVert = ask("_NET_WM_STATE_MAXIMIZED_VERT");
+        const auto maximisedHorz = ask("_NET_WM_STATE_MAXIMIZED_HORZ");
+        return Atoms{AtomOf(connection, request),       AtomOf(connection, extents),
+                     AtomOf(connection, supported),     AtomOf(connection, state),
+                     AtomOf(connection, maximisedVert), AtomOf(connection, maximisedHorz)};
     }();
     return atoms;
 }
@@ -309,6 +315,26 @@ bool WindowManagerTellsFrames(const QWidget* window)
     const auto where = Own(xcb_get_geometry_reply(
         connection, xcb_get_geometry(connection, xcb_window_t(window->internalWinId())), nullptr));
     return where && Supports(connection, where->root, AtomsOf(connection));
+}
+
+bool MaximisedInADirection(const QWidget* window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->testAttribute(Qt::WA_WState_Created))
+        return false;
+    const Atoms& atoms = AtomsOf(connection);
+    const auto reply =
+        Own(xcb_get_property_reply(connection,
+                                   xcb_get_property(connection, 0, xcb_window_t(window->internalWinId()),
+                                                    atoms.state, XCB_ATOM_ATOM, 0, 64),
+                                   nullptr));
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    return std::any_of(states, states + count, [&atoms](xcb_atom_t state) {
+        return state == atoms.maximisedVert || state == atoms.maximisedHorz;
+    });
 }
 
 }  // namespace platform

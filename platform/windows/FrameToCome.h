@@ -63,4 +63,10 @@ void FollowToldFrames();
 // supported): i3 tells none. False outside X11.
 bool WindowManagerTellsFrames(const QWidget* window);
 
+// Whether the window manager has a mapped window maximised across the
+// screen or down it, or both (_NET_WM_STATE). Qt counts a window maximised
+// only in both directions, and some window managers (fluxbox) maximise or
+// restore one direction after the other. False outside X11.
+bool MaximisedInADirection(const QWidget* window);
+
 }  // namespace platform

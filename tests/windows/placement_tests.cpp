@@ -60,14 +60,20 @@ QString WindowId(QWidget* window)
     return QStringLiteral("0x%1").arg(window->winId(), 0, 16);
 }
 
+// Asks the X11 window manager to change the window's state as a click on
+// its title bar would, `change` as wmctrl takes it ("add,maximized_vert").
+bool RequestState(QWidget* window, const QString& change)
+{
+    return Run(QStringLiteral("wmctrl"),
+               {QStringLiteral("-i"), QStringLiteral("-r"), WindowId(window), QStringLiteral("-b"), change});
+}
+
 // Maximised as the window manager would on a click on its maximise button.
 void RequestMaximised(QWidget* window, bool maximised)
 {
     if (UnderX11()) {
         const QString change = maximised ? QStringLiteral("add") : QStringLiteral("remove");
-        QVERIFY(Run(QStringLiteral("wmctrl"),
-                    {QStringLiteral("-i"), QStringLiteral("-r"), WindowId(window), QStringLiteral("-b"),
-                     change + QStringLiteral(",maximized_vert,maximized_horz")}));
+        QVERIFY(RequestState(window, change + QStringLiteral(",maximized_vert,maximized_horz")));
     } else if (maximised) {
         window->windowHandle()->showMaximized();
     } else {
@@ -82,8 +88,7 @@ void RequestEnlarged(QWidget* window, Qt::WindowState state)
     if (state == Qt::WindowMaximized)
         return RequestMaximised(window, true);
     if (UnderX11())
-        QVERIFY(Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), WindowId(window),
-                                               QStringLiteral("-b"), QStringLiteral("add,fullscreen")}));
+        QVERIFY(RequestState(window, QStringLiteral("add,fullscreen")));
     else
         window->windowHandle()->showFullScreen();
 }
@@ -120,8 +125,7 @@ bool WindowManagerAnswered()
     const auto listed = [] { return !WindowManagerState(Form1).contains("_NET_WM_STATE_SKIP_TASKBAR"); };
     const bool wasListed = listed();
     const QString change = wasListed ? QStringLiteral("add") : QStringLiteral("remove");
-    return Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), WindowId(Form1),
-                                          QStringLiteral("-b"), change + QStringLiteral(",skip_taskbar")}) &&
+    return RequestState(Form1, change + QStringLiteral(",skip_taskbar")) &&
            QTest::qWaitFor([&] { return listed() != wasListed; }, 5000);
 }
 
@@ -320,16 +324,45 @@ private slots:
             });
     }
 
+    void leftMaximisedRestoresToTheEarlierSize_data()
+    {
+        QTest::addColumn<bool>("oneDirectionFirst");
+        QTest::newRow("both directions at once") << false;
+        // As fluxbox maximises even when asked for both: the window is
+        // maximised down the screen a moment before it is across.
+        if (UnderX11())
+            QTest::newRow("down the screen, then across") << true;
+    }
+
     void leftMaximisedRestoresToTheEarlierSize()
     {
+        QFETCH(bool, oneDirectionFirst);
         QSize normal;
+        bool refused = false;
         WhileShown(Form6, "Zamknij1", [&] {
             QTRY_VERIFY(!Form6->isMaximized());
             normal = Form6->size();
-            RequestMaximised(Form6, true);
+            if (oneDirectionFirst) {
+                QVERIFY(RequestState(Form6, QStringLiteral("add,maximized_vert")));
+                QTRY_VERIFY(Form6->height() > normal.height());
+                QVERIFY(WindowManagerCaughtUp());
+                QCOMPARE(Form6->width(), normal.width());
+                QVERIFY(RequestState(Form6, QStringLiteral("add,maximized_horz")));
+                // xfwm4 restores a window so asked instead.
+                QVERIFY(WindowManagerCaughtUp());
+                if (!WindowManagerHasItMaximised(Form6)) {
+                    refused = true;
+                    Form6->close();
+                    return;
+                }
+            } else {
+                RequestMaximised(Form6, true);
+            }
             QTRY_VERIFY(Form6->isMaximized() && Form6->width() > normal.width());
             Form6->close();
         });
+        if (refused)
+            QSKIP("the window manager maximises no window in one direction after the other");
         WhileShown(Form6, "Zamknij1", [&] {
             QTRY_VERIFY(Form6->isMaximized() && Form6->width() > normal.width());
             QTRY_VERIFY(WindowManagerHasItMaximised(Form6));

@@ -242,7 +242,10 @@ void FormPlacement::keepStateWhenHidden()
     leftMaximised_ = form_->isMaximized();
     if (leftMaximised_) {
         const QRect normal = normal_.isValid() ? normal_ : form_->normalGeometry();
-        const QMargins frame = form_->windowHandle() ? frameNow() : QMargins();
+        // The frame it had when normal: a maximised one lacks its side
+        // borders (openbox, fluxbox, xfwm4), and the corner reckoned by it
+        // would move the window by them at every reopening.
+        const QMargins frame = knownFrame_;
         form_->setWindowState(form_->windowState() & ~Qt::WindowMaximized);
         form_->setGeometry(normal);
         // The hidden widget's geometry reaches the window system only when

@@ -338,10 +338,12 @@ private slots:
     {
         QFETCH(bool, oneDirectionFirst);
         QSize normal;
+        QPoint place;
         bool refused = false;
         WhileShown(Form6, "Zamknij1", [&] {
             QTRY_VERIFY(!Form6->isMaximized());
             normal = Form6->size();
+            place = Form6->geometry().topLeft();
             if (oneDirectionFirst) {
                 QVERIFY(RequestState(Form6, QStringLiteral("add,maximized_vert")));
                 QTRY_VERIFY(Form6->height() > normal.height());
@@ -369,10 +371,12 @@ private slots:
             RequestMaximised(Form6, false);
             QTRY_VERIFY(!Form6->isMaximized());
             QTRY_COMPARE(Form6->size(), normal);
-            // Some window managers (icewm) size the frame first and move it
-            // afterwards. Under Wayland positions are the compositor's.
+            // And where it was: openbox moved it down by its frame's corner
+            // each time. Some window managers (icewm) size the frame first
+            // and move it afterwards. Under Wayland positions are the
+            // compositor's.
             if (!UnderWayland())
-                QTRY_VERIFY(Form6->frameGeometry().top() >= Form6->screen()->availableGeometry().top());
+                QTRY_COMPARE(Form6->geometry().topLeft(), place);
             Form6->close();
         });
     }

@@ -192,6 +192,10 @@ void FormPlacement::correctOnce()
     }
     // Mapped at its normal size first, and maximised once the window
     // manager has taken it in, so that it knows the size to restore it to.
+    // Under Wayland the exposure paints and commits the first buffer at the
+    // normal size before the queued request goes out: a compositor that is
+    // asked to maximise a window it has not yet mapped (mutter, KWin)
+    // restores it to a size of its own choosing.
     if (leftMaximised_) {
         leftMaximised_ = false;
         QMetaObject::invokeMethod(

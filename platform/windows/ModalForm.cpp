@@ -29,6 +29,8 @@ void ModalForm::setVisible(bool visible)
 {
     if (visible)
         buildNow();
+    if (visible && !isVisible())
+        activeSinceMapped_ = false;
     QDialog::setVisible(visible);
 }
 
@@ -41,7 +43,7 @@ bool ModalForm::eventFilter(QObject* watched, QEvent* event)
         const bool activated = event->type() == QEvent::WindowActivate;
         const bool restored = event->type() == QEvent::WindowStateChange && !parentWidget()->isMinimized();
         if (UnderWayland()) {
-            if (activated && !isActiveWindow())
+            if (activated && !isActiveWindow() && activeSinceMapped_)
                 comeBackOnWayland();
         } else if ((activated || restored) && isMinimized()) {
             setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -54,6 +56,8 @@ bool ModalForm::eventFilter(QObject* watched, QEvent* event)
 
 void ModalForm::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        activeSinceMapped_ = true;
     // Some window managers (icewm) activate the owner when its modal window
     // is minimised, and leave it standing there blocked, where a click on
     // it activates nothing. The owner goes down with its modal window and
@@ -72,6 +76,7 @@ void ModalForm::changeEvent(QEvent* event)
 void ModalForm::comeBackOnWayland()
 {
     QWidget::setVisible(false);
+    activeSinceMapped_ = false;
     QWidget::setVisible(true);
 }
 

@@ -45,6 +45,10 @@ private:
     void comeBackOnWayland();
 
     bool built_ = false;
+    // Active since it was last mapped: before that, an activation of its
+    // owner is the compositor's answer to an earlier change (the window
+    // closed before), not the user bringing the owner up over it.
+    bool activeSinceMapped_ = false;
 };
 
 }  // namespace platform

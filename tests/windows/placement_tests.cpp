@@ -326,22 +326,32 @@ private slots:
 
     void leftMaximisedRestoresToTheEarlierSize_data()
     {
+        QTest::addColumn<QSize>("userSize");
         QTest::addColumn<bool>("oneDirectionFirst");
-        QTest::newRow("both directions at once") << false;
+        QTest::newRow("both directions at once") << QSize() << false;
+        QTest::newRow("resized by the user") << QSize(700, 500) << false;
         // As fluxbox maximises even when asked for both: the window is
         // maximised down the screen a moment before it is across.
         if (UnderX11())
-            QTest::newRow("down the screen, then across") << true;
+            QTest::newRow("down the screen, then across") << QSize() << true;
     }
 
+    // Maximised, closed and shown again maximised, then restored: the size
+    // the user had before maximising comes back, whatever the window
+    // manager or compositor saw of the window's mapping.
     void leftMaximisedRestoresToTheEarlierSize()
     {
+        QFETCH(QSize, userSize);
         QFETCH(bool, oneDirectionFirst);
         QSize normal;
         QPoint place;
         bool refused = false;
         WhileShown(Form6, "Zamknij1", [&] {
             QTRY_VERIFY(!Form6->isMaximized());
+            if (userSize.isValid()) {
+                Form6->windowHandle()->resize(userSize);
+                QTRY_COMPARE(Form6->size(), userSize);
+            }
             normal = Form6->size();
             place = Form6->geometry().topLeft();
             if (oneDirectionFirst) {

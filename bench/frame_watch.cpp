@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -65,16 +66,30 @@ xcb_window_t FindWindow(xcb_connection_t* x, xcb_window_t parent, const std::str
 }
 
 // Painted once the window shows several colours in its upper part: its
-// background and the text of its title or menu.
-bool Painted(xcb_connection_t* x, xcb_window_t window)
+// background and the text of its title or menu. Only what lies on the
+// screen is read: the server cannot read back the part of a window off its
+// edges, and at scale 2 the bare program's window runs off the right one.
+bool Painted(xcb_connection_t* x, const xcb_screen_t* screen, xcb_window_t window)
 {
-    auto* geometry = xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr);
-    if (!geometry)
-        return false;
-    const uint16_t width = geometry->width, height = std::min<uint16_t>(geometry->height, 120);
+    // Asked together, answered in one round trip.
+    const auto askedGeometry = xcb_get_geometry(x, window);
+    const auto askedPlace = xcb_translate_coordinates(x, window, screen->root, 0, 0);
+    auto* geometry = xcb_get_geometry_reply(x, askedGeometry, nullptr);
+    auto* where = xcb_translate_coordinates_reply(x, askedPlace, nullptr);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (geometry && where) {
+        left = std::max(0, -where->dst_x);
+        top = std::max(0, -where->dst_y);
+        right = std::min(int(geometry->width), screen->width_in_pixels - where->dst_x);
+        bottom = std::min({int(geometry->height), screen->height_in_pixels - where->dst_y, top + 120});
+    }
     std::free(geometry);
+    std::free(where);
+    if (right <= left || bottom <= top)
+        return false;
     auto* image = xcb_get_image_reply(
-        x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, width, height, ~0u), nullptr);
+        x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, left, top, right - left, bottom - top, ~0u),
+        nullptr);
     if (!image)
         return false;
     const auto* pixels = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image));
@@ -122,7 +137,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "frame_watch: no X display\n");
         return 2;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    const xcb_window_t root = screen->root;
     const xcb_atom_t name = Atom(x, "_NET_WM_NAME"), utf8 = Atom(x, "UTF8_STRING");
 
     const auto start = Clock::now();
@@ -145,7 +161,7 @@ int main(int argc, char** argv)
         }
         if (!window)
             window = FindWindow(x, root, argv[1], name, utf8);
-        if (window && Painted(x, window)) {
+        if (window && Painted(x, screen, window)) {
             milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             processor = ProcessorMilliseconds(pid);
             break;

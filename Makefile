@@ -57,6 +57,7 @@ bench: build ## build and run the benchmarks
 	@bash bench/startup-under-x.sh build/default 21 2>&1 | $(BENCH_NOISE)
 	@bash bench/repaint-under-x.sh build/default 2>&1 | $(BENCH_NOISE)
 	@bash bench/opening-under-x.sh build/default 2>&1 | $(BENCH_NOISE)
+	@bash bench/keys-under-x.sh build/default 2>&1 | $(BENCH_NOISE)
 
 format: deps ## format every C++ file that drifts from .clang-format
 	@bash tools/check-format.sh --fix

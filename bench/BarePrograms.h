@@ -1,20 +1,27 @@
 // SPDX-License-Identifier: MIT
 // The bare program the program is measured against, in every benchmark: the
-// shape of its main window with one label, and its band picture painted the
+// shape of its main window with one label, its band picture painted the
 // plain way, with QPainter fills and lines, no surface of our own and no
-// border fills.
+// border fills, and the first page of its band-code window made of plain Qt
+// controls.
 #pragma once
 
 #include <QColor>
+#include <QComboBox>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QRect>
 #include <QWidget>
+
+#include <array>
+#include <cmath>
 
 // A main window of the program's title, menu bar, client size and place,
 // shown with `client` as its client area.
@@ -84,3 +91,62 @@ protected:
         QWidget::mouseMoveEvent(event);
     }
 };
+
+// A label of bold text of `pixels` height at `place`.
+inline QLabel* AddBareBoldLabel(QWidget* parent, const QString& text, int pixels, QPoint place)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    label->setFont(font);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+// The band-code window's first page, three bands, as plain Qt controls at
+// the places the window's have (the page's own places, moved by the tab
+// frame around it): three editable lists of the same sizes and entries,
+// which complete what is typed with QComboBox's own completer, inline; an OK
+// button that writes the reading into two labels; their captions. The focus
+// starts on OK, a Tab before the first list.
+inline void AddBareBandPage(QWidget* window)
+{
+    const QPoint page(2, 24);
+    const QStringList digits{"czarny",  "brazowy",   "czerwony",  "pomaranczowy", "zolty",
+                             "zielony", "niebieski", "fioletowy", "szary",        "bialy"};
+    const QStringList multipliers = QStringList{"srebrny", "zloty"} + digits;
+    const char* prompts[] = {
+        "Wybierz kolor pierwszego paska:", "Wybierz kolor drugiego paska:", "Wybierz kolor trzeciego paska:"};
+    const int prompted[] = {16, 224, 432}, listed[] = {40, 240, 448};
+    std::array<QComboBox*, 3> lists{};
+    for (int i = 0; i < 3; ++i) {
+        AddBareBoldLabel(window, QString::fromUtf8(prompts[i]), 11, page + QPoint(prompted[i], 48));
+        auto* list = new QComboBox(window);
+        list->setEditable(true);
+        list->setInsertPolicy(QComboBox::NoInsert);
+        list->addItems(i < 2 ? digits : multipliers);
+        list->setCurrentIndex(-1);
+        list->setGeometry(QRect(page + QPoint(listed[i], 80), QSize(145, 21)));
+        lists[i] = list;
+    }
+    auto* ok = new QPushButton(QStringLiteral("OK"), window);
+    ok->setGeometry(QRect(page + QPoint(272, 160), QSize(75, 25)));
+    AddBareBoldLabel(window, QStringLiteral("Obliczona rezystancja to:"), 13, page + QPoint(48, 208));
+    AddBareBoldLabel(window, QStringLiteral("Tolerancja: +/-20%"), 13, page + QPoint(48, 248));
+    QLabel* value = AddBareBoldLabel(window, QString(), 13, page + QPoint(224, 208));
+    QLabel* unit = AddBareBoldLabel(window, QString(), 13, page + QPoint(280, 208));
+    value->resize(56, 16);
+    unit->resize(56, 16);
+    QObject::connect(ok, &QPushButton::clicked, window, [lists, value, unit] {
+        // The entry each list shows in full, its completed rest included.
+        std::array<int, 3> at{};
+        for (int i = 0; i < 3; ++i)
+            at[i] = lists[i]->findText(lists[i]->currentText(), Qt::MatchFixedString);
+        const bool read = at[0] >= 0 && at[1] >= 0 && at[2] >= 0;
+        value->setText(read ? QString::number((10 * at[0] + at[1]) * std::pow(10.0, at[2] - 2)) : QString());
+        unit->setText(read ? QStringLiteral("ohm") : QString());
+    });
+    ok->setFocus();
+}

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The bare program window openings are measured against: the main window of
-// the bare start-up program, whose "Plik" menu opens, by the keys 1 to 6,
-// bare dialogs of one label each, created at start-up, each of the title and
-// client size given for it.
-//   bare_dialog TITLE|WIDTH|HEIGHT...
+// The bare program window openings and keys in a window are measured
+// against: the main window of the bare start-up program, whose "Plik" menu
+// opens, by the keys 1 to 6, bare dialogs, created at start-up, each of the
+// title and client size given for it. A dialog holds one label, or, given
+// "bands", the band-code window's first page of plain controls.
+//   bare_dialog TITLE|WIDTH|HEIGHT[|bands]...
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
@@ -19,12 +20,16 @@ int main(int argc, char** argv)
     menu->setTitle(QStringLiteral("&Plik"));
     for (int i = 1; i < argc && i <= 6; ++i) {
         const QStringList design = QString::fromLocal8Bit(argv[i]).split(u'|');
-        if (design.size() != 3)
-            qFatal("bare_dialog: TITLE|WIDTH|HEIGHT, not %s", argv[i]);
+        const bool bands = design.size() == 4 && design[3] == u"bands";
+        if (design.size() != 3 && !bands)
+            qFatal("bare_dialog: TITLE|WIDTH|HEIGHT[|bands], not %s", argv[i]);
         auto* dialog = new QDialog(&window);
         dialog->setWindowTitle(design[0]);
         dialog->setFixedSize(design[1].toInt(), design[2].toInt());
-        AddBareLabel(dialog, design[0]);
+        if (bands)
+            AddBareBandPage(dialog);
+        else
+            AddBareLabel(dialog, design[0]);
         menu->addAction(QStringLiteral("&%1").arg(i), dialog, &QDialog::exec);
     }
     return QApplication::exec();

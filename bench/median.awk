@@ -44,3 +44,25 @@ function ratio_range(top, bottom,    t, b, nt, nb, drawn, ratios, draw, i, draws
     sort_numbers(ratios, draws)
     return ratios[int(draws * 0.05) + 1] " " ratios[int(draws * 0.95)]
 }
+
+# Ratios sorted against their aim, a cell (a name) at a time, into those
+# within it, as printed to two places (so that a 1.25x is within 1.25x);
+# those above it by more than their range, the low end of which is `low`;
+# and those above it by less, or from too `few` values for the range to say
+# anything, which more rounds may yet tell apart. print_against_aim prints
+# the three lists and starts them afresh.
+function sort_against_aim(cell, ratio, low, aim, few) {
+    if (sprintf("%.2f", ratio) + 0 <= aim)
+        aim_within = aim_within (aim_within == "" ? "" : ", ") cell
+    else if (!few && sprintf("%.2f", low) + 0 > aim)
+        aim_above = aim_above (aim_above == "" ? "" : ", ") cell
+    else
+        aim_undecided = aim_undecided (aim_undecided == "" ? "" : ", ") cell
+}
+
+function print_against_aim(aim) {
+    printf "  within %.2fx: %s\n", aim, aim_within == "" ? "none" : aim_within
+    printf "  above it beyond the spread: %s\n", aim_above == "" ? "none" : aim_above
+    printf "  above it within the spread: %s\n", aim_undecided == "" ? "none" : aim_undecided
+    aim_within = aim_above = aim_undecided = ""
+}

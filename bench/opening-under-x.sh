@@ -79,7 +79,6 @@ awk -v order="${names[*]}" -v rounds="$rounds" "$(<"$here/median.awk")"'
         aim = 1.25
         for (scale = 1; scale <= 2; scale++) {
             printf "window openings under X, scale %d (telwik / bare dialog, ms; the ratio, and its range over the spread of the openings):\n", scale
-            within = above = undecided = ""
             for (w = 1; w <= n; w++) {
                 line = sprintf("  %-13s", windows[w])
                 for (k = 1; k <= 2; k++) {
@@ -88,19 +87,14 @@ awk -v order="${names[*]}" -v rounds="$rounds" "$(<"$here/median.awk")"'
                     t = median(tk); b = median(bk)
                     split(ratio_range(tk, bk), range, " ")
                     line = line sprintf("  %s %5.1f / %5.1f: %.2fx (%.2f-%.2f)", kind, t, b, t / b, range[1], range[2])
-                    # Sorted by the ratio as printed, so that a 1.25x is within;
-                    # a range drawn from fewer than five openings says nothing.
+                    # A range drawn from fewer than five openings says nothing.
                     cell = windows[w] " " kind
                     few = count["telwik " scale " " kind " " windows[w]] < 5 || count["bare " scale " " kind " " windows[w]] < 5
-                    if (sprintf("%.2f", t / b) + 0 <= aim) within = within (within == "" ? "" : ", ") cell
-                    else if (!few && sprintf("%.2f", range[1]) + 0 > aim) above = above (above == "" ? "" : ", ") cell
-                    else undecided = undecided (undecided == "" ? "" : ", ") cell
+                    sort_against_aim(cell, t / b, range[1], aim, few)
                 }
                 print line
             }
-            printf "  within %.2fx: %s\n", aim, within == "" ? "none" : within
-            printf "  above it beyond the spread: %s\n", above == "" ? "none" : above
-            printf "  above it within the spread: %s\n", undecided == "" ? "none" : undecided
+            print_against_aim(aim)
             printf "  of which from the window mapped to its frame:\n"
             for (w = 1; w <= n; w++) {
                 # Under the figures above, without their ratios.

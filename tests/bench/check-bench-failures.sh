@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 # does; the bare programs and the watcher are the real ones.
 fake=$work/build
 mkdir -p "$fake/bench"
-for program in bare_window bare_picture bare_dialog frame_watch opening_watch; do
+for program in bare_window bare_picture bare_dialog frame_watch opening_watch key_watch; do
     ln -s "$build/bench/$program" "$fake/bench/$program"
 done
 printf '#!%s\necho "telwik: cannot start" >&2\nexit 1\n' "$BASH" >"$fake/telwik"
@@ -58,4 +58,6 @@ expect "repaint under X, a program that cannot start" "no window of $fake/telwik
     env MOVES=4 bash "$bench/repaint-under-x.sh" "$fake" 1
 expect "window openings under X, a program that cannot start" "opening-under-x: telwik at scale 1 was not measured" \
     "window openings under X|memory after opening" bash "$bench/opening-under-x.sh" "$fake" 1
+expect "keys under X, a program that cannot start" "keys-under-x: telwik at scale 1 was not measured" \
+    "keys in the band-code window|a letter in a band list" env IN_WINDOW=2 bash "$bench/keys-under-x.sh" "$fake" 1
 [ "$failures" -eq 0 ]

@@ -31,4 +31,33 @@ check "spread" "1.2 1.6" 'ratio_range("10 11 12 13 14 15 16 17 18", "10 10 10 10
 # The same figures give the same range, call after call.
 check "repeatable" 1 'ratio_range("9 14 11 25 12 10", "8 9 13 8 10") == ratio_range("9 14 11 25 12 10", "8 9 13 8 10")'
 
+# check_printed NAME AWK_STATEMENTS EXPECTED: what the statements print, run
+# by awk with the helpers, must be EXPECTED.
+check_printed() {
+    local got
+    got=$(awk "$helpers"' BEGIN { '"$2"' }')
+    if [ "$got" != "$3" ]; then
+        echo "check-median ($1): expected \"$3\", got \"$got\"" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+# One ratio of each kind: within as printed (1.2549 prints as 1.25), above
+# by more than its range, above within it, and above beyond it but from too
+# few values to tell; the lists start afresh once printed.
+check_printed "sorted against the aim" '
+    sort_against_aim("printed", 1.2549, 1.1, 1.25, 0)
+    sort_against_aim("beyond", 1.4, 1.3, 1.25, 0)
+    sort_against_aim("within spread", 1.3, 1.2, 1.25, 0)
+    sort_against_aim("few", 1.4, 1.3, 1.25, 1)
+    sort_against_aim("below", 0.9, 0.8, 1.25, 0)
+    print_against_aim(1.25)
+    print_against_aim(1.1)' \
+'  within 1.25x: printed, below
+  above it beyond the spread: beyond
+  above it within the spread: within spread, few
+  within 1.10x: none
+  above it beyond the spread: none
+  above it within the spread: none'
+
 [ "$failures" -eq 0 ]

@@ -118,11 +118,49 @@ QSize PixelsGotBack(const QWidget* window)
     return platform::UnderWayland() ? QSize(1, 1) : window->size();
 }
 
-// Long enough for the steps posted for the windows to have run (on Wayland,
-// where they leave the store as it is, to have run and not failed).
-void WaitForIdleSteps()
+// The steps of building ahead, as they are taken: each is an event that the
+// building, a plain object of the menu's or the button's that it watches,
+// posts to itself, and each step posts the next while there is more to do.
+class IdleSteps : public QObject {
+public:
+    IdleSteps()
+        : triggers_{windowtesting::Child<QWidget>(Form1, "Pilk1"),
+                    windowtesting::Child<QWidget>(Form1, "Pomoc2"),
+                    windowtesting::Child<QWidget>(Form1, "Button1")}
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    int taken = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() >= QEvent::User && !watched->isWidgetType() &&
+            triggers_.contains(watched->parent()))
+            ++taken;
+        return false;
+    }
+
+private:
+    const QList<QObject*> triggers_;
+};
+
+// Handles events until building ahead has no step left to take, and returns
+// how many it took: until a round of every event up to then in which it
+// took none. The steps posted before a round are taken in it, and each posts
+// the next for a later pass of the event loop, which a later round takes.
+// On Wayland, where the steps leave a closed window's store as it is, this
+// is what shows that they ran, and did not fail.
+int WaitForIdleSteps()
 {
-    QTest::qWait(50);
+    IdleSteps steps;
+    for (int before = -1; before != steps.taken;) {
+        before = steps.taken;
+        if (!windowtesting::HandleEventsUpToNow())
+            return -1;
+    }
+    return steps.taken;
 }
 
 // As the focus moving does, whether or not the window is active (offscreen
@@ -287,10 +325,11 @@ private slots:
             QVERIFY(window);
             QCOMPARE(held(), QSize(1, 1));
             menu->popup(Form1->mapToGlobal(QPoint(10, 10)));
-            WaitForIdleSteps();
-            QTRY_COMPARE(held(), PixelsGotBack(window));
+            QVERIFY(WaitForIdleSteps() > 0);
+            QCOMPARE(held(), PixelsGotBack(window));
             menu->hide();
-            QTRY_COMPARE(held(), QSize(1, 1));
+            QVERIFY(WaitForIdleSteps() > 0);
+            QCOMPARE(held(), QSize(1, 1));
         }
         QCOMPARE(openings.size(), 2);
         QCOMPARE(openings[0].size(), (QSizeF(window->size()) * window->devicePixelRatioF()).toSize());
@@ -316,13 +355,15 @@ private slots:
         for (const bool fromTheMenu : {false, true}) {
             if (fromTheMenu) {
                 files->popup(Form1->mapToGlobal(QPoint(10, 10)));
-                WaitForIdleSteps();
-                QTRY_VERIFY(heldWhole(others + QList<QDialog*>{Form4}));
+                QVERIFY(WaitForIdleSteps() > 0);
+                QVERIFY(heldWhole(others + QList<QDialog*>{Form4}));
             }
             QObject context;
             QTimer::singleShot(0, &context, [&] {
-                QVERIFY(QTest::qWaitForWindowExposed(Form4));
-                QTest::qWait(50);
+                // Painted as it shows, and again as it becomes active, with
+                // the focus on its button.
+                QVERIFY(windowtesting::WaitForActive(Form4));
+                QVERIFY(windowtesting::HandleEventsUpToNow());
                 openings.append(StoredPixels(Form4).copy());
                 othersHeldWhileOpen = heldWhole(others);
                 Form4->close();
@@ -349,16 +390,17 @@ private slots:
         auto* ok = windowtesting::Child<QPushButton>(Form1, "Button1");
         QCOMPARE(held(), QSize(1, 1));
         SendFocus(ok, QEvent::FocusIn, Qt::TabFocusReason);
-        WaitForIdleSteps();
-        QTRY_COMPARE(held(), PixelsGotBack(Form7));
+        QVERIFY(WaitForIdleSteps() > 0);
+        QCOMPARE(held(), PixelsGotBack(Form7));
         for (Qt::FocusReason away :
              {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
             SendFocus(ok, QEvent::FocusOut, away);
-            WaitForIdleSteps();
+            QVERIFY(WaitForIdleSteps() >= 0);
             QCOMPARE(held(), PixelsGotBack(Form7));
         }
         SendFocus(ok, QEvent::FocusOut, Qt::TabFocusReason);
-        QTRY_COMPARE(held(), QSize(1, 1));
+        QVERIFY(WaitForIdleSteps() > 0);
+        QCOMPARE(held(), QSize(1, 1));
     }
 
     void cleanupTestCase() { DestroyForms(); }

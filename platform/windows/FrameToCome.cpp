@@ -173,10 +173,14 @@ public:
             if (!window->handle() || xcb_window_t(window->winId()) != change->window)
                 continue;
             // Qt's window reads the frame as it handles this event; the
-            // widget takes it from there after.
+            // widget takes it from there after. A window hidden meanwhile
+            // keeps the frame it had (some window managers, icewm, take
+            // theirs back as they unframe it).
             QMetaObject::invokeMethod(
                 window,
                 [window] {
+                    if (!window->isVisible())
+                        return;
                     QMoveEvent here(window->position(), window->position());
                     QCoreApplication::sendEvent(window, &here);
                 },

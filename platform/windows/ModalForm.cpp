@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/windows/ModalForm.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 #include "platform/ahead/Unheard.h"
 #include "platform/windows/FormKeys.h"
@@ -27,11 +29,33 @@ void ModalForm::buildNow()
 
 void ModalForm::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         buildNow();
-    if (visible && !isVisible())
-        activeSinceMapped_ = false;
-    QDialog::setVisible(visible);
+        if (!isVisible())
+            activeSinceMapped_ = false;
+        QDialog::setVisible(true);
+        keepOwnerFromFocus(isModal());
+    } else {
+        keepOwnerFromFocus(false);
+        QDialog::setVisible(false);
+    }
+}
+
+// Under X11, Qt gives a window clicked that has not the focus the focus
+// itself, past the window manager, when the window that has it is its own
+// (a modal window of the clicked owner), and passes it on to the modal
+// window by a request that some window managers (KWin) ignore for the
+// window they had active last: the owner keeps the keys, which Qt then
+// takes for the modal window's, and once that closes no window of the
+// program has them. An owner blocked by a modal window wants no focus, and
+// the window manager is told so (the input hint): a click on it leaves the
+// focus with the modal window.
+void ModalForm::keepOwnerFromFocus(bool blocked)
+{
+    QWidget* owner = parentWidget();
+    QWindow* window = owner ? owner->windowHandle() : nullptr;
+    if (window && QGuiApplication::platformName() == u"xcb")
+        window->setFlag(Qt::WindowDoesNotAcceptFocus, blocked);
 }
 
 bool ModalForm::eventFilter(QObject* watched, QEvent* event)

@@ -10,6 +10,8 @@
 // takes its owner down with it, and comes back above the owner as soon as
 // the owner is activated (from the task bar, by Alt+Tab, by a click), so
 // the program never sits there taking no input with nothing to show why.
+// While it blocks its owner, the owner wants no keyboard focus: a click on
+// the owner leaves the keys with the modal window.
 //
 // Its controls are built from its design the first time it is shown, not
 // when it is created: the program creates every window at start-up, and
@@ -43,6 +45,7 @@ protected:
 
 private:
     void comeBackOnWayland();
+    void keepOwnerFromFocus(bool blocked);
 
     bool built_ = false;
     // Active since it was last mapped: before that, an activation of its

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QBackingStore>
 #include <QHash>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -599,13 +600,29 @@ private slots:
         });
     }
 
+    void clickOnTheMainWindowLeavesTheModalWindowAbove_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("menu bar") << QStringLiteral("menu bar");
+        QTest::newRow("title bar") << QStringLiteral("title bar");
+    }
+
+    // A click on the main window beside its open modal window, on the
+    // client or on the frame, leaves the modal window above and with the
+    // keys, typed as the user types them (to the window with the X input
+    // focus); and once it is closed the main window has them.
     void clickOnTheMainWindowLeavesTheModalWindowAbove()
     {
         if (!UnderX11())
             QSKIP("stacking is the window manager's");
-        WhileShown(Form5, "Warto1", [] {
-            // Far from the modal window: the main window's top left corner.
-            const QPoint spot = Form1->mapToGlobal(QPoint(5, 5));
+        QFETCH(QString, where);
+        WhileShown(Form5, "Warto1", [&where] {
+            // Far from the modal window: the main window's top left corner,
+            // or the middle of its title bar.
+            const QRect frame = Form1->frameGeometry();
+            const QPoint spot = where == u"menu bar"
+                                    ? Form1->mapToGlobal(QPoint(5, 5))
+                                    : QPoint(frame.center().x(), (frame.top() + Form1->geometry().top()) / 2);
             QVERIFY(!Form5->frameGeometry().contains(spot));
             QVERIFY(Run(QStringLiteral("xdotool"),
                         {QStringLiteral("mousemove"), QString::number(spot.x()), QString::number(spot.y()),
@@ -620,8 +637,17 @@ private slots:
             const qsizetype modal = stacking.indexOf(WindowId(Form5));
             QVERIFY2(main >= 0 && modal > main, qPrintable(stacking));  // bottom to top
             QTRY_COMPARE(QApplication::activeWindow(), Form5);
-            Form5->close();
+            // Space presses its focused button, "Zamknij".
+            QCOMPARE(QApplication::focusWidget(), windowtesting::Child<QPushButton>(Form5, "Button1"));
+            QVERIFY(Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")}));
+            QTRY_VERIFY(!Form5->isVisible());
         });
+        QTRY_COMPARE(QApplication::activeWindow(), Form1);
+        auto* file = windowtesting::Child<QMenu>(Form1, "Pilk1");
+        QVERIFY(Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+p")}));
+        QTRY_VERIFY(file->isVisible());
+        QVERIFY(Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTRY_VERIFY(!file->isVisible());
     }
 
     void minimisedModalWindowComesBackWithItsOwner_data() { secondaryRows(); }

@@ -17,11 +17,23 @@
 namespace platform {
 namespace {
 
+// The frame Qt measured for `window`, or none where it is no frame: where
+// the window manager has not told the frame yet, Qt measures the window it
+// has framed the window with, and one it has not sized yet (KWin's starts
+// as small as a window can be) gives negative sides, which would make the
+// window larger by nearly its whole size.
+QMargins MeasuredFrame(const QWindow* window)
+{
+    const QMargins measured = window->frameMargins();
+    if (std::min({measured.left(), measured.top(), measured.right(), measured.bottom()}) < 0)
+        return {};
+    return measured;
+}
+
 // Until a window of its own is framed, Qt guesses a frame (40 pixels of
 // title bar when no window is up yet); the frame of a window of the program
 // already up is the best guess there is: the one the window manager told,
-// else the one Qt measured, unless that has negative sides (Qt measured a
-// frame window the window manager had not sized yet).
+// else the one Qt measured.
 QMargins GuessedFrame()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -30,9 +42,7 @@ QMargins GuessedFrame()
             continue;
         if (const std::optional<QMargins> told = FrameGiven(widget, QMargins()))
             return *told;
-        const QMargins measured = window->frameMargins();
-        if (!measured.isNull() &&
-            std::min({measured.left(), measured.top(), measured.right(), measured.bottom()}) >= 0)
+        if (const QMargins measured = MeasuredFrame(window); !measured.isNull())
             return measured;
     }
     return {};
@@ -158,7 +168,7 @@ void FormPlacement::placeBy(QMargins frame)
 
 QMargins FormPlacement::frameNow()
 {
-    QMargins frame = form_->windowHandle()->frameMargins();
+    QMargins frame = MeasuredFrame(form_->windowHandle());
     if (const std::optional<QMargins> given = FrameGiven(form_, frame.isNull() ? knownFrame_ : frame))
         frame = *given;
     if (!frame.isNull())

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QWindow>
 #include <QtTest>
@@ -191,19 +192,36 @@ QList<Secondary> Secondaries()
             {Form5, "Warto1"},         {Form6, "Zamknij1"}, {Form7, "Kodliterowy1"}};
 }
 
-// The size of `window` when its window was first exposed.
+// The size of `window` when its window was first exposed, and under X11
+// the size it asked the window manager for as it was mapped (the user
+// specified size of WM_NORMAL_HINTS), read before the program corrects
+// anything on that exposure.
 struct ExposedSize : QObject {
     explicit ExposedSize(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Expose && watched == window_->windowHandle() && !size.isValid()) {
             size = window_->size();
+            if (UnderX11())
+                asked = askedSize();
             qApp->removeEventFilter(this);
         }
         return false;
     }
+    QSize askedSize() const
+    {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), WindowId(window_), QStringLiteral("WM_NORMAL_HINTS")});
+        if (!xprop.waitForFinished(5000))
+            return {};
+        static const QRegularExpression user(QStringLiteral("user specified size: (\\d+) by (\\d+)"));
+        const QRegularExpressionMatch found = user.match(QString::fromLatin1(xprop.readAllStandardOutput()));
+        return found.hasMatch() ? QSize(found.captured(1).toInt(), found.captured(2).toInt()) : QSize();
+    }
     QWidget* window_;
     QSize size;
+    QSize asked;
 };
 
 // Each window of the program painted with a drawing store (the window's
@@ -254,8 +272,12 @@ private slots:
         ExposedSize exposed(Form6);
         WhileShown(Form6, "Zamknij1", [&] {
             QTRY_COMPARE(Form6->frameGeometry().size(), designed);
-            if (UnderX11())
+            if (UnderX11()) {
                 QCOMPARE(exposed.size, Form6->size());
+                // Never more than the design, whatever frame Qt measured
+                // before the window manager told it (KWin).
+                QCOMPARE(exposed.asked, Form6->size());
+            }
             // Asking the window manager made no native widget of any control.
             for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form6)}) {
                 for (QWidget* control : window->findChildren<QWidget*>())
@@ -317,6 +339,7 @@ private slots:
                 // the window.
                 QTRY_COMPARE(ahead.frameGeometry().size(), QSize(545, 387));
                 QCOMPARE(exposed.size, sizeAhead);
+                QCOMPARE(exposed.asked, sizeAhead);
                 QCOMPARE(ahead.size(), sizeAhead);
                 QVERIFY(WindowManagerCaughtUp());
                 QCOMPARE(QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()),

@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -34,35 +35,45 @@ xcb_atom_t Atom(xcb_connection_t* x, const char* name)
     return atom;
 }
 
-std::string Title(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name, xcb_atom_t utf8)
-{
-    auto* reply = xcb_get_property_reply(x, xcb_get_property(x, 0, window, name, utf8, 0, 256), nullptr);
-    std::string title;
-    if (reply && xcb_get_property_value_length(reply) > 0)
-        title.assign(static_cast<const char*>(xcb_get_property_value(reply)),
-                     xcb_get_property_value_length(reply));
-    std::free(reply);
-    return title;
-}
-
 // The program's window, searched among the root's children and theirs (the
-// window manager's frames hold the clients).
-xcb_window_t FindWindow(xcb_connection_t* x, xcb_window_t parent, const std::string& wanted, xcb_atom_t name,
-                        xcb_atom_t utf8, int depth = 0)
+// window manager's frames hold the clients). Every title and every list of
+// children of a level is asked for at once and the answers read after: one
+// question after another would make the watch itself slow to see a window
+// while the starting program keeps the X server busy.
+xcb_window_t FindWindow(xcb_connection_t* x, xcb_window_t root, const std::string& wanted, xcb_atom_t name,
+                        xcb_atom_t utf8)
 {
-    auto* tree = xcb_query_tree_reply(x, xcb_query_tree(x, parent), nullptr);
-    if (!tree)
-        return XCB_WINDOW_NONE;
-    xcb_window_t found = XCB_WINDOW_NONE;
-    const xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
-        if (Title(x, children[i], name, utf8) == wanted)
-            found = children[i];
-        else if (depth < 2)
-            found = FindWindow(x, children[i], wanted, name, utf8, depth + 1);
+    std::vector<xcb_window_t> level{root};
+    for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
+        std::vector<xcb_query_tree_cookie_t> trees;
+        for (const xcb_window_t window : level)
+            trees.push_back(xcb_query_tree(x, window));
+        std::vector<xcb_window_t> children;
+        for (const xcb_query_tree_cookie_t cookie : trees) {
+            auto* tree = xcb_query_tree_reply(x, cookie, nullptr);
+            if (!tree)
+                continue;
+            const xcb_window_t* first = xcb_query_tree_children(tree);
+            children.insert(children.end(), first, first + xcb_query_tree_children_length(tree));
+            std::free(tree);
+        }
+        std::vector<xcb_get_property_cookie_t> titles;
+        for (const xcb_window_t window : children)
+            titles.push_back(xcb_get_property(x, 0, window, name, utf8, 0, 256));
+        xcb_window_t found = XCB_WINDOW_NONE;
+        for (std::size_t i = 0; i < titles.size(); ++i) {
+            auto* reply = xcb_get_property_reply(x, titles[i], nullptr);
+            if (!found && reply &&
+                std::string(static_cast<const char*>(xcb_get_property_value(reply)),
+                            xcb_get_property_value_length(reply)) == wanted)
+                found = children[i];
+            std::free(reply);
+        }
+        if (found)
+            return found;
+        level = std::move(children);
     }
-    std::free(tree);
-    return found;
+    return XCB_WINDOW_NONE;
 }
 
 // Painted once the window shows several colours in its upper part: its

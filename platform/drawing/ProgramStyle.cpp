@@ -19,6 +19,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/controls/IconOnFirstUse.h"
+
 namespace platform {
 namespace {
 
@@ -295,6 +297,11 @@ public:
         if (element == PE_FrameTabWidget && widget && drawInBands(element, option, painter, widget))
             return;
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return StandardIconOnFirstUse(baseStyle(), which, option, widget);
     }
 
 private:

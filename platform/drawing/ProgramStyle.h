@@ -16,6 +16,8 @@
 // not hold (a style that clips by itself, blends over its own drawing or
 // draws beyond the control) the widget is drawn directly as ever. Only at
 // whole device pixels: at a fractional scale everything is drawn directly.
+//
+// Its standard icons are made when first used (IconOnFirstUse.h).
 #pragma once
 
 class QApplication;

@@ -4,6 +4,7 @@
 // base style gives, however the control changed since its picture was kept
 // and however it is painted: whole, at scale 2, or in strips as a hidden
 // window is painted ahead.
+#include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -45,8 +46,8 @@ QImage Painted(QWidget* widget, qreal ratio, int strip)
 }
 
 // Counts the frames of tab widgets it draws (in the program's style, one a
-// band) and the scroll bars (in the program's style, only those not drawn
-// from a kept picture).
+// band), the scroll bars (in the program's style, only those not drawn
+// from a kept picture) and the standard icons it makes.
 class CountingStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -64,8 +65,14 @@ public:
             ++tabFrames;
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        ++icons;
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
     mutable int tabFrames = 0;
     mutable int scrollBars = 0;
+    mutable int icons = 0;
 };
 
 // A window with a scroll bar taller than a strip of its painting ahead.
@@ -227,7 +234,63 @@ private slots:
         QCOMPARE(counting_->scrollBars, 0);
     }
 
+    // A menu bar asks for an icon as it is made, for a button it shows only
+    // when too narrow: the icon is made when first used, and is then the
+    // base style's own, at either scale.
+    void standardIconIsMadeWhenFirstUsed_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("menu bar extension") << int(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QTest::newRow("warning") << int(QStyle::SP_MessageBoxWarning);
+        QTest::newRow("back arrow") << int(QStyle::SP_ArrowBack);
+    }
+
+    void standardIconIsMadeWhenFirstUsed()
+    {
+        QFETCH(int, which);
+        const auto pixmap = QStyle::StandardPixmap(which);
+        counting_->icons = 0;
+        QMenuBar bar;
+        const QIcon icon = QApplication::style()->standardIcon(pixmap);
+        QCOMPARE(counting_->icons, 0);
+        const QIcon own = base_->standardIcon(pixmap);
+        QCOMPARE(icon.isNull(), own.isNull());
+        QCOMPARE(counting_->icons, 1);
+        QCOMPARE(icon.availableSizes(), own.availableSizes());
+        for (const qreal ratio : {1.0, 2.0}) {
+            QCOMPARE(icon.pixmap(QSize(16, 16), ratio).toImage(), own.pixmap(QSize(16, 16), ratio).toImage());
+            QCOMPARE(icon.pixmap(QSize(24, 24), ratio, QIcon::Disabled).toImage(),
+                     own.pixmap(QSize(24, 24), ratio, QIcon::Disabled).toImage());
+        }
+        QCOMPARE(icon.actualSize(QSize(20, 20)), own.actualSize(QSize(20, 20)));
+        QCOMPARE(icon.name(), own.name());
+        QCOMPARE(counting_->icons, 1);
+    }
+
+    // A style gone before its icon was first used leaves the icon to the
+    // application's style.
+    void iconOfAStyleGoneComesFromTheApplicationsStyle()
+    {
+        auto* style = new QProxyStyle(QStyleFactory::create(base_->name()));
+        QApplication::setStyle(style);
+        platform::UseProgramStyle(*qApp);
+        const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        QApplication::setStyle(QStyleFactory::create(base_->name()));
+        const QImage pixels = icon.pixmap(QSize(32, 32), 1.0).toImage();
+        QVERIFY(!pixels.isNull());
+        QCOMPARE(pixels,
+                 base_->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(QSize(32, 32), 1.0).toImage());
+        restoreProgramStyle();
+    }
+
 private:
+    void restoreProgramStyle()
+    {
+        counting_ = new CountingStyle(QStyleFactory::create(base_->name()));
+        QApplication::setStyle(counting_);
+        platform::UseProgramStyle(*qApp);
+    }
+
     std::unique_ptr<QStyle> base_;
     CountingStyle* counting_ = nullptr;
 };

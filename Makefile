@@ -21,7 +21,7 @@ BENCH_NOISE := sed -e '/This plugin does not support propagateSizeHints()/d' \
 	-e '/^dbus-daemon.*Failed to set fd limit/d' \
 	-e '/^\*\*\*WARNING\*\*\* Library was built as DEBUG/d'
 
-.PHONY: help deps deps-program build build-program run screenshots test bench format package install build-asan test-asan clean
+.PHONY: help deps deps-program build build-program run screenshots test bench format package install build-asan test-asan build-tsan test-tsan clean
 
 help: ## list the targets
 	@bash tools/list-targets.sh $(MAKEFILE_LIST)
@@ -74,6 +74,13 @@ build-asan: deps ## build in build/asan with the sanitizers
 
 test-asan: build-asan ## run every test under AddressSanitizer and UBSan
 	ctest --preset asan -j $(JOBS)
+
+build-tsan: deps ## build in build/tsan with ThreadSanitizer
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+
+test-tsan: build-tsan ## run the tests that start the program's own thread under ThreadSanitizer
+	ctest --preset tsan -j $(JOBS)
 
 clean: ## remove every build
 	rm -rf build

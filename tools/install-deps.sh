@@ -15,6 +15,7 @@ program_packages=(
     qt6-base-dev qt6-base-dev-tools    # Qt 6 Widgets, moc, uic, rcc
     qt6-translations-l10n              # Qt's own texts in Polish
     pkg-config libxcb1-dev             # a window's frame asked of the X11 window manager
+    libfontconfig-dev                  # the font configuration read while the program connects
     libxkbcommon-dev                   # keyboard maps, which Qt's CMake files look for
     fonts-liberation2                  # stands in for "MS Sans Serif"
     fonts-dejavu-core                  # a proportional "sans-serif" for the menu bar

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The platform layer on its own: window setup, the automatic access-key
-// rule, the decimal separator, the band list, the scroll area and label
-// captions.
+// rule, the decimal separator, the band list, the scroll area, label
+// captions and the fonts read ahead.
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
@@ -18,6 +18,7 @@
 #include "platform/controls/FormScrollArea.h"
 #include "platform/controls/LabelCaption.h"
 #include "platform/locale/DecimalSeparator.h"
+#include "platform/startup/FontsAhead.h"
 #include "platform/windows/FormSetup.h"
 #include "platform/windows/ModalForm.h"
 
@@ -54,6 +55,22 @@ private slots:
         else
             QCOMPARE(windowtesting::IconFault(&form), QString());
         QApplication::setWindowIcon(QIcon());
+    }
+
+    // Read ahead on a thread of its own, unless the environment will change
+    // while the application object is made.
+    void fontsAreReadAheadUnlessTheStartupIdIsSet()
+    {
+        {
+            platform::FontsAhead fonts;
+            QVERIFY(fonts.readsAhead());
+            fonts.ready();
+            QVERIFY(!fonts.readsAhead());
+        }
+        qputenv("DESKTOP_STARTUP_ID", "telwik-test_TIME0");
+        const platform::FontsAhead fonts;
+        qunsetenv("DESKTOP_STARTUP_ID");
+        QVERIFY(!fonts.readsAhead());
     }
 
     void accessKeys_data()

@@ -119,15 +119,32 @@ private slots:
             QSKIP("the compositor places every window under Wayland");
         QPoint target;
         QCOMPARE(showWith([&] {
-                     // Centred on the frame the window system gave it.
+                     // Centred on the frame the window system gave it, and
+                     // still so once what the window system sent is handled
+                     // (i3 tells where it put a window after showing it).
                      const QRect screen = AboutBox->screen()->availableGeometry();
-                     QTRY_VERIFY(qAbs(AboutBox->frameGeometry().center().x() - screen.center().x()) <= 1 &&
-                                 qAbs(AboutBox->frameGeometry().center().y() - screen.center().y()) <= 1);
+                     const auto isCentred = [&screen] {
+                         const QPoint offCentre = AboutBox->frameGeometry().center() - screen.center();
+                         return qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1;
+                     };
+                     QTRY_VERIFY(isCentred());
+                     QVERIFY(windowtesting::HandleEventsUpToNow());
+                     QVERIFY2(isCentred(), qPrintable(QStringLiteral("%1,%2")
+                                                          .arg(AboutBox->frameGeometry().x())
+                                                          .arg(AboutBox->frameGeometry().y())));
+                     const QPoint centred = AboutBox->frameGeometry().topLeft();
                      // Even coordinates stay whole device pixels at a display scale of 1.5.
-                     target = (AboutBox->frameGeometry().topLeft() + QPoint(40, 30)) / 2 * 2;
+                     const QPoint asked = (centred + QPoint(40, 30)) / 2 * 2;
                      // As the user drags it: the window system moves it, not the program.
-                     AboutBox->windowHandle()->setFramePosition(target);
-                     QTRY_COMPARE(AboutBox->frameGeometry().topLeft(), target);
+                     AboutBox->windowHandle()->setFramePosition(asked);
+                     QTRY_VERIFY(AboutBox->frameGeometry().topLeft() != centred);
+                     QVERIFY(windowtesting::HandleEventsUpToNow());
+                     target = AboutBox->frameGeometry().topLeft();
+                     // The frame's corner there, or the client's where the window
+                     // manager reads every position so (i3).
+                     const QMargins frame = AboutBox->windowHandle()->frameMargins();
+                     QVERIFY2(target == asked || target == asked - QPoint(frame.left(), frame.top()),
+                              qPrintable(QStringLiteral("%1,%2").arg(target.x()).arg(target.y())));
                      AboutBox->close();
                  }),
                  int(QDialog::Rejected));

@@ -30,6 +30,7 @@
 #include "forms/Unit7.h"
 #include "platform/ahead/PaintingAhead.h"
 #include "platform/controls/FormScrollArea.h"
+#include "platform/windows/FrameToCome.h"
 
 namespace {
 
@@ -323,8 +324,11 @@ private slots:
             QSKIP("only an X11 window manager tells a frame before the window is mapped");
         TForm6 ahead(Form1);
         ahead.buildNow();
-        // The window manager's answer, 1 to 4 ms after the question.
-        QTest::qWait(200);
+        // The window manager's answer to the question the window asked as it
+        // was built, where it answers such questions at all (kwin_x11 and i3
+        // do not: there the frame of the main window stands in).
+        if (platform::WindowManagerTellsFrames(&ahead))
+            QTRY_VERIFY(platform::FrameAnsweredYet(&ahead).has_value());
         platform::PaintAhead(&ahead);
         auto* area = windowtesting::Child<platform::FormScrollArea>(&ahead, "ScrollArea");
         const QSize sizeAhead = ahead.size();

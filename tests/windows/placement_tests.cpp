@@ -406,6 +406,11 @@ private slots:
         WhileShown(Form6, "Zamknij1", [&] {
             QTRY_VERIFY(Form6->isMaximized() && Form6->width() > normal.width());
             QTRY_VERIFY(WindowManagerHasItMaximised(Form6));
+            // Restored by a person, not in the same instant: Qt has heard of
+            // the maximise first (Qt takes in only the last of several
+            // changes of the state that reach it together, and fluxbox
+            // makes two, one direction after the other).
+            QVERIFY(WindowManagerCaughtUp());
             RequestMaximised(Form6, false);
             QTRY_VERIFY(!Form6->isMaximized());
             QTRY_COMPARE(Form6->size(), normal);

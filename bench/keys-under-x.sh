@@ -84,7 +84,7 @@ awk -v starts="$starts" -v in_window="$IN_WINDOW" "$(<"$here/median.awk")"'
                     tk = ms["telwik " scale " " step " " kind]; bk = ms["bare " scale " " step " " kind]
                     t = median(tk); b = median(bk)
                     split(ratio_range(tk, bk), range, " ")
-                    line = line sprintf("  %s %5.1f / %5.1f: %.2fx (%.2f-%.2f)", kind, t, b, t / b, range[1], range[2])
+                    line = line sprintf("  %s %5.2f / %5.2f: %.2fx (%.2f-%.2f)", kind, t, b, t / b, range[1], range[2])
                     few = count["telwik " scale " " step " " kind] < 5 || count["bare " scale " " step " " kind] < 5
                     sort_against_aim(step " " kind, t / b, range[1], aim, few)
                 }

@@ -10,6 +10,7 @@
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/windows/FrameToCome.h"
 #include "platform/windows/WindowSystem.h"
@@ -51,6 +52,8 @@ QMargins GuessedFrame()
 // A window in any of these states has the size and place the window manager
 // gave it, not its normal ones.
 constexpr Qt::WindowStates NotNormal = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+// The states that a window keeps while hidden and shows again with.
+constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 // Where the designed place leaves part of the frame off the screen's free
 // area, the place nearest to it that shows the whole frame; a frame larger
@@ -116,6 +119,8 @@ bool FormPlacement::eventFilter(QObject* watched, QEvent* event)
             knownFrame_ = WaitForFrameAnswer(form_).value_or(GuessedFrame());
             placeBy(knownFrame_);
         }
+    } else if (watched == form_ && event->type() == QEvent::WindowActivate && stage_ != Stage::Mapping) {
+        enlargeAsLeft();
     } else if (watched == form_ && event->type() == QEvent::Hide) {
         if (stage_ != Stage::Settled)
             settle();
@@ -124,10 +129,13 @@ bool FormPlacement::eventFilter(QObject* watched, QEvent* event)
                window->isExposed()) {
         correctOnce();
     } else if (watched == form_ && event->type() == QEvent::WindowStateChange &&
-               (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized) &&
+               (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Enlarged) &&
                !(form_->windowState() & NotNormal)) {
         // The window manager's resize may come after its new state.
-        QMetaObject::invokeMethod(this, &FormPlacement::restoreNormalSize, Qt::QueuedConnection);
+        // The normal geometry as it is now, before the resizes of the
+        // restoring can be taken for it.
+        QMetaObject::invokeMethod(
+            this, [this, normal = normal_] { restoreNormalSize(normal); }, Qt::QueuedConnection);
     } else if (watched == form_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         if (!(form_->windowState() & NotNormal) && form_->isVisible() && !maximisedAsQtCannotTell())
             normal_ = form_->geometry();
@@ -200,18 +208,26 @@ void FormPlacement::correctOnce()
     } else {
         settle();
     }
-    // Mapped at its normal size first, and maximised once the window
-    // manager has taken it in, so that it knows the size to restore it to.
-    // Under Wayland the exposure paints and commits the first buffer at the
-    // normal size before the queued request goes out: a compositor that is
-    // asked to maximise a window it has not yet mapped (mutter, KWin)
-    // restores it to a size of its own choosing.
-    if (leftMaximised_) {
-        leftMaximised_ = false;
-        QMetaObject::invokeMethod(
-            form_, [form = form_] { form->setWindowState(form->windowState() | Qt::WindowMaximized); },
-            Qt::QueuedConnection);
-    }
+    if (ProgramPlacesWindows() || form_->isActiveWindow())
+        enlargeAsLeft();
+}
+
+// Mapped at its normal size first, and maximised or made full screen once
+// the window manager has taken it in, so that it knows the size to restore
+// it to. A Wayland compositor asked to enlarge a window it has not yet
+// mapped (mutter, KWin, sway) restores it to a size of its own choosing; one
+// asked before it has activated the window may answer the activation with
+// the window's earlier size and the new state (mutter): there the exposure
+// paints and commits the first buffer, and the request waits until the
+// window is active.
+void FormPlacement::enlargeAsLeft()
+{
+    if (!leftEnlarged_)
+        return;
+    const Qt::WindowStates enlarged = std::exchange(leftEnlarged_, {});
+    QMetaObject::invokeMethod(
+        form_, [form = form_, enlarged] { form->setWindowState(form->windowState() | enlarged); },
+        Qt::QueuedConnection);
 }
 
 void FormPlacement::settle()
@@ -223,11 +239,18 @@ void FormPlacement::settle()
         emit settled();
 }
 
-void FormPlacement::restoreNormalSize()
+void FormPlacement::restoreNormalSize(QRect normal)
 {
+    if (!normal.isValid() || (form_->windowState() & NotNormal))
+        return;
     // Restored, yet over the whole screen: restored to the maximised size.
-    if (ProgramPlacesWindows() && normal_.isValid() && !(form_->windowState() & NotNormal) && coversScreen())
-        form_->setGeometry(normal_);
+    if (ProgramPlacesWindows() && coversScreen())
+        form_->setGeometry(normal);
+    // Qt under Wayland, back from full screen (where it draws no title bar)
+    // to a size the compositor leaves to it (weston), may take the title
+    // bar off the normal size twice.
+    else if (!ProgramPlacesWindows() && form_->size() != normal.size())
+        form_->resize(normal.size());
 }
 
 // A frame over the whole screen is a maximised one whose state has not
@@ -250,17 +273,18 @@ bool FormPlacement::coversScreen() const
 
 void FormPlacement::keepStateWhenHidden()
 {
-    // Shown again maximised, the window would be mapped at its maximised
-    // size, and the window manager would take that for its normal one: it
-    // is mapped at its normal size and maximised once exposed.
-    leftMaximised_ = form_->isMaximized();
-    if (leftMaximised_) {
+    // Shown again maximised (or full screen), the window would be mapped at
+    // that size, and the window manager would take it for its normal one:
+    // it is mapped at its normal size and enlarged once exposed.
+    // One not yet enlarged again (never activated) still is.
+    leftEnlarged_ |= form_->windowState() & Enlarged;
+    if (leftEnlarged_) {
         const QRect normal = normal_.isValid() ? normal_ : form_->normalGeometry();
         // The frame it had when normal: a maximised one lacks its side
         // borders (openbox, fluxbox, xfwm4), and the corner reckoned by it
         // would move the window by them at every reopening.
         const QMargins frame = knownFrame_;
-        form_->setWindowState(form_->windowState() & ~Qt::WindowMaximized);
+        form_->setWindowState(form_->windowState() & ~Enlarged);
         form_->setGeometry(normal);
         // The hidden widget's geometry reaches the window system only when
         // it is next shown, after the window manager has read the window's.

@@ -12,7 +12,7 @@
 // a designed position asks for its frame's corner there.
 //
 // Between showings the window keeps its place, its normal size and whether
-// it was maximised: one hidden while maximised comes back maximised, and
+// it was maximised or full screen: one hidden so comes back so, and
 // restoring it then gives back its earlier size, also where the window
 // manager (icewm) would restore it to its maximised one.
 //
@@ -76,7 +76,8 @@ private:
     void correctOnce();
     void settle();
     void keepStateWhenHidden();
-    void restoreNormalSize();
+    void enlargeAsLeft();
+    void restoreNormalSize(QRect normal);
     bool maximisedAsQtCannotTell() const;
     bool coversScreen() const;
 
@@ -86,7 +87,7 @@ private:
     Stage stage_ = Stage::NotShown;
     bool firstShowing_ = true;
     std::optional<QPoint> leftAt_;  // the frame's corner when last hidden
-    bool leftMaximised_ = false;
+    Qt::WindowStates leftEnlarged_;  // maximised or full screen when hidden
     // The normal geometry, kept here: some window managers (icewm) resize
     // before they tell the maximised state, and Qt takes the maximised
     // size for the normal one.

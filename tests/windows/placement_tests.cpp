@@ -118,6 +118,26 @@ bool WindowManagerHasItMaximised(QWidget* window)
     return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
+// Whether the window manager has made the window full screen or maximised.
+bool WindowManagerHasItEnlarged(QWidget* window, Qt::WindowState state)
+{
+    if (state == Qt::WindowMaximized)
+        return WindowManagerHasItMaximised(window);
+    return UnderX11() ? WindowManagerState(window).contains("_NET_WM_STATE_FULLSCREEN") : window->isFullScreen();
+}
+
+// Back from full screen or maximised, as the window manager's key or
+// button would bring it.
+void RequestRestored(QWidget* window, Qt::WindowState state)
+{
+    if (state == Qt::WindowMaximized)
+        return RequestMaximised(window, false);
+    if (UnderX11())
+        QVERIFY(RequestState(window, QStringLiteral("remove,fullscreen")));
+    else
+        window->windowHandle()->showNormal();
+}
+
 // Asks the X11 window manager for a change that nothing on the screen
 // shows and waits until it has made it: whether the task bar lists the main
 // window, which neither the program nor these tests look at, flipped. (Not
@@ -354,26 +374,30 @@ private slots:
 
     void leftMaximisedRestoresToTheEarlierSize_data()
     {
+        QTest::addColumn<Qt::WindowState>("state");
         QTest::addColumn<QSize>("userSize");
         QTest::addColumn<bool>("oneDirectionFirst");
-        QTest::newRow("both directions at once") << QSize() << false;
-        QTest::newRow("resized by the user") << QSize(700, 500) << false;
+        QTest::newRow("both directions at once") << Qt::WindowMaximized << QSize() << false;
+        QTest::newRow("resized by the user") << Qt::WindowMaximized << QSize(700, 500) << false;
         // As fluxbox maximises even when asked for both: the window is
         // maximised down the screen a moment before it is across.
         if (UnderX11())
-            QTest::newRow("down the screen, then across") << QSize() << true;
+            QTest::newRow("down the screen, then across") << Qt::WindowMaximized << QSize() << true;
+        // What sway, which maximises no floating window, has instead.
+        QTest::newRow("full screen") << Qt::WindowFullScreen << QSize(700, 500) << false;
     }
 
-    // Maximised, closed and shown again maximised, then restored: the size
-    // the user had before maximising comes back, whatever the window
-    // manager or compositor saw of the window's mapping.
+    // Maximised or full screen, closed and shown again so, then restored:
+    // the size the user had before comes back, whatever the window manager
+    // or compositor saw of the window's mapping.
     void leftMaximisedRestoresToTheEarlierSize()
     {
+        QFETCH(Qt::WindowState, state);
         QFETCH(QSize, userSize);
         QFETCH(bool, oneDirectionFirst);
         QSize normal;
         QPoint place;
-        bool refused = false;
+        QString refused;
         WhileShown(Form6, "Zamknij1", [&] {
             QTRY_VERIFY(!Form6->isMaximized());
             if (userSize.isValid()) {
@@ -391,28 +415,35 @@ private slots:
                 // xfwm4 restores a window so asked instead.
                 QVERIFY(WindowManagerCaughtUp());
                 if (!WindowManagerHasItMaximised(Form6)) {
-                    refused = true;
+                    refused = QStringLiteral("the window manager maximises no window in one direction after the other");
                     Form6->close();
                     return;
                 }
             } else {
-                RequestMaximised(Form6, true);
+                RequestEnlarged(Form6, state);
+                // xfwm4 makes no modal window full screen.
+                QVERIFY(WindowManagerCaughtUp());
+                if (state == Qt::WindowFullScreen && !WindowManagerHasItEnlarged(Form6, state)) {
+                    refused = QStringLiteral("the window manager makes no modal window full screen");
+                    Form6->close();
+                    return;
+                }
             }
-            QTRY_VERIFY(Form6->isMaximized() && Form6->width() > normal.width());
+            QTRY_VERIFY((Form6->windowState() & state) && Form6->width() > normal.width());
             Form6->close();
         });
-        if (refused)
-            QSKIP("the window manager maximises no window in one direction after the other");
+        if (!refused.isEmpty())
+            QSKIP(qPrintable(refused));
         WhileShown(Form6, "Zamknij1", [&] {
-            QTRY_VERIFY(Form6->isMaximized() && Form6->width() > normal.width());
-            QTRY_VERIFY(WindowManagerHasItMaximised(Form6));
+            QTRY_VERIFY((Form6->windowState() & state) && Form6->width() > normal.width());
+            QTRY_VERIFY(WindowManagerHasItEnlarged(Form6, state));
             // Restored by a person, not in the same instant: Qt has heard of
             // the maximise first (Qt takes in only the last of several
             // changes of the state that reach it together, and fluxbox
             // makes two, one direction after the other).
             QVERIFY(WindowManagerCaughtUp());
-            RequestMaximised(Form6, false);
-            QTRY_VERIFY(!Form6->isMaximized());
+            RequestRestored(Form6, state);
+            QTRY_VERIFY(!(Form6->windowState() & state));
             QTRY_COMPARE(Form6->size(), normal);
             // And where it was: openbox moved it down by its frame's corner
             // each time. Some window managers (icewm) size the frame first

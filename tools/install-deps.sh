@@ -34,6 +34,7 @@ test_packages=(
     i3                                 # and a tiling one, which floats dialogs
     kwin-x11 kwin-style-breeze         # and KDE Plasma's, with its own frames
     weston                             # and on Wayland
+    sway kwin-wayland                  # and under wlroots' and KDE Plasma's compositors (GNOME's is mutter)
     xdotool imagemagick x11-xkb-utils  # keys, clicks and screenshots there
     librsvg2-bin                       # the icon's drawing rendered, to check the kept icons
     dbus at-spi2-core python3-pyatspi  # what a screen reader sees

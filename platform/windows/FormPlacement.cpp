@@ -119,6 +119,11 @@ bool FormPlacement::eventFilter(QObject* watched, QEvent* event)
             knownFrame_ = WaitForFrameAnswer(form_).value_or(GuessedFrame());
             placeBy(knownFrame_);
         }
+        // Qt under Wayland may apply the compositor's last answer to a
+        // window already hidden: one left enlarged is mapped at its normal
+        // size all the same.
+        if (leftEnlarged_ && !ProgramPlacesWindows() && normal_.isValid())
+            form_->resize(normal_.size());
     } else if (watched == form_ && event->type() == QEvent::WindowActivate && stage_ != Stage::Mapping) {
         enlargeAsLeft();
     } else if (watched == form_ && event->type() == QEvent::Hide) {
@@ -131,12 +136,20 @@ bool FormPlacement::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == form_ && event->type() == QEvent::WindowStateChange &&
                (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Enlarged) &&
                !(form_->windowState() & NotNormal)) {
-        // The window manager's resize may come after its new state.
-        // The normal geometry as it is now, before the resizes of the
-        // restoring can be taken for it.
-        QMetaObject::invokeMethod(
-            this, [this, normal = normal_] { restoreNormalSize(normal); }, Qt::QueuedConnection);
+        // The window manager's resize may come after its new state, and is
+        // checked with the normal geometry as it is now. A Wayland
+        // compositor's always does, and until it has come no other size is
+        // the client's to take.
+        if (ProgramPlacesWindows())
+            QMetaObject::invokeMethod(
+                this, [this, normal = normal_] { restoreNormalSize(normal); }, Qt::QueuedConnection);
+        else
+            restoringTo_ = normal_;
     } else if (watched == form_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        if (event->type() == QEvent::Resize && restoringTo_.isValid())
+            QMetaObject::invokeMethod(
+                this, [this, normal = std::exchange(restoringTo_, {})] { restoreNormalSize(normal); },
+                Qt::QueuedConnection);
         if (!(form_->windowState() & NotNormal) && form_->isVisible() && !maximisedAsQtCannotTell())
             normal_ = form_->geometry();
         // The window system's answer to the correction, whatever it gave.
@@ -247,9 +260,10 @@ void FormPlacement::restoreNormalSize(QRect normal)
     if (ProgramPlacesWindows() && coversScreen())
         form_->setGeometry(normal);
     // Qt under Wayland, back from full screen (where it draws no title bar)
-    // to a size the compositor leaves to it (weston), may take the title
-    // bar off the normal size twice.
-    else if (!ProgramPlacesWindows() && form_->size() != normal.size())
+    // to a size the compositor leaves to it (weston), may take its title
+    // bar and borders off the normal size twice.
+    else if (!ProgramPlacesWindows() && form_->windowHandle() &&
+             form_->size() == normal.size().shrunkBy(form_->windowHandle()->frameMargins()))
         form_->resize(normal.size());
 }
 

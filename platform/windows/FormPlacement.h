@@ -92,6 +92,9 @@ private:
     // before they tell the maximised state, and Qt takes the maximised
     // size for the normal one.
     QRect normal_;
+    // Under Wayland, the normal geometry to check by the next resize, the
+    // compositor's answer to a restoring.
+    QRect restoringTo_;
     // The frame the window last had, or was told it would have.
     QMargins knownFrame_;
     // Exposed while the window system had the window elsewhere than Qt.

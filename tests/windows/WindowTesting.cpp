@@ -76,6 +76,8 @@ private:
     QWindow* window_;
 };
 
+}  // namespace
+
 // Only a precaution against Qt's race: a window whose answer never comes
 // (Qt forgets an update request asked for while it takes the window for
 // hidden) is tested all the same, after a while.
@@ -88,8 +90,6 @@ void AwaitLastFrameAnswer(QWidget* window)
     handle->requestUpdate();
     static_cast<void>(QTest::qWaitFor([&answer] { return answer.seen; }, 1000));
 }
-
-}  // namespace
 
 bool WaitForActive(QWidget* window)
 {

@@ -47,6 +47,11 @@ bool WhileModal(QDialog* dialog, const std::function<void()>& show, const std::f
 // a person never does.
 bool WaitForActive(QWidget* window);
 
+// Under Wayland, waits (for a second at most) until the compositor has
+// answered the window's last frame, for a test that closes a window it has
+// just had redrawn: the race above.
+void AwaitLastFrameAnswer(QWidget* window);
+
 // Waits until everything that was on its way to the program when called has
 // been handled: what the window system had sent it, after a round trip to
 // it, and what the program had posted to itself (a queued call, a layout

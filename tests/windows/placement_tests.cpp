@@ -202,6 +202,15 @@ bool WhileShown(QDialog* window, const char* entry, const std::function<void()>&
         });
 }
 
+// Closed once the compositor has answered its last frame, where that was
+// drawn an instant ago at a size the window system gave it (Qt's race in
+// WindowTesting.h).
+void CloseOnceDrawn(QWidget* window)
+{
+    windowtesting::AwaitLastFrameAnswer(window);
+    window->close();
+}
+
 struct Secondary {
     QDialog* window;
     const char* entry;
@@ -421,16 +430,17 @@ private slots:
                 }
             } else {
                 RequestEnlarged(Form6, state);
-                // xfwm4 makes no modal window full screen.
+                // xfwm4 makes no modal window full screen. (A Wayland
+                // compositor may take longer to say so than to answer.)
                 QVERIFY(WindowManagerCaughtUp());
-                if (state == Qt::WindowFullScreen && !WindowManagerHasItEnlarged(Form6, state)) {
+                if (UnderX11() && state == Qt::WindowFullScreen && !WindowManagerHasItEnlarged(Form6, state)) {
                     refused = QStringLiteral("the window manager makes no modal window full screen");
                     Form6->close();
                     return;
                 }
             }
             QTRY_VERIFY((Form6->windowState() & state) && Form6->width() > normal.width());
-            Form6->close();
+            CloseOnceDrawn(Form6);
         });
         if (!refused.isEmpty())
             QSKIP(qPrintable(refused));
@@ -451,7 +461,7 @@ private slots:
             // compositor's.
             if (!UnderWayland())
                 QTRY_COMPARE(Form6->geometry().topLeft(), place);
-            Form6->close();
+            CloseOnceDrawn(Form6);
         });
     }
 
@@ -593,14 +603,14 @@ private slots:
         WhileShown(Form6, "Zamknij1", [] {
             RequestMaximised(Form6, true);
             QTRY_VERIFY(Form6->isMaximized());
-            Form6->close();
+            CloseOnceDrawn(Form6);
         });
         WhileShown(Form6, "Zamknij1", [] {
             // Maximised by the program once mapped, and by the window
             // manager after.
             QTRY_VERIFY(Form6->isMaximized());
             QTRY_VERIFY(WindowManagerHasItMaximised(Form6));
-            Form6->close();
+            CloseOnceDrawn(Form6);
         });
         QVERIFY(stores_->painted > 0);
         QStringList larger;

@@ -86,7 +86,7 @@ private:
     QSize outerSize_;
     Stage stage_ = Stage::NotShown;
     bool firstShowing_ = true;
-    std::optional<QPoint> leftAt_;  // the frame's corner when last hidden
+    std::optional<QPoint> leftAt_;   // the frame's corner when last hidden
     Qt::WindowStates leftEnlarged_;  // maximised or full screen when hidden
     // The normal geometry, kept here: some window managers (icewm) resize
     // before they tell the maximised state, and Qt takes the maximised

@@ -123,7 +123,8 @@ bool WindowManagerHasItEnlarged(QWidget* window, Qt::WindowState state)
 {
     if (state == Qt::WindowMaximized)
         return WindowManagerHasItMaximised(window);
-    return UnderX11() ? WindowManagerState(window).contains("_NET_WM_STATE_FULLSCREEN") : window->isFullScreen();
+    return UnderX11() ? WindowManagerState(window).contains("_NET_WM_STATE_FULLSCREEN")
+                      : window->isFullScreen();
 }
 
 // Back from full screen or maximised, as the window manager's key or
@@ -424,7 +425,8 @@ private slots:
                 // xfwm4 restores a window so asked instead.
                 QVERIFY(WindowManagerCaughtUp());
                 if (!WindowManagerHasItMaximised(Form6)) {
-                    refused = QStringLiteral("the window manager maximises no window in one direction after the other");
+                    refused = QStringLiteral(
+                        "the window manager maximises no window in one direction after the other");
                     Form6->close();
                     return;
                 }
@@ -433,7 +435,8 @@ private slots:
                 // xfwm4 makes no modal window full screen. (A Wayland
                 // compositor may take longer to say so than to answer.)
                 QVERIFY(WindowManagerCaughtUp());
-                if (UnderX11() && state == Qt::WindowFullScreen && !WindowManagerHasItEnlarged(Form6, state)) {
+                if (UnderX11() && state == Qt::WindowFullScreen &&
+                    !WindowManagerHasItEnlarged(Form6, state)) {
                     refused = QStringLiteral("the window manager makes no modal window full screen");
                     Form6->close();
                     return;

@@ -255,6 +255,19 @@ struct ExposedSize : QObject {
     QSize asked;
 };
 
+// How many times `window` has been hidden.
+struct HideCount : QObject {
+    explicit HideCount(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Hide)
+            ++hidden;
+        return false;
+    }
+    QWidget* window_;
+    int hidden = 0;
+};
+
 // Each window of the program painted with a drawing store (the window's
 // size at the screen's scale, in memory) larger than both the screens and
 // the window's own smallest size, with the largest such store.
@@ -465,6 +478,22 @@ private slots:
             if (!UnderWayland())
                 QTRY_COMPARE(Form6->geometry().topLeft(), place);
             CloseOnceDrawn(Form6);
+        });
+    }
+
+    // Opened again right after it was closed, a modal window is mapped
+    // once: mutter and KWin under Wayland tell the main window's activation
+    // that followed the closing only after the window has shown again, and
+    // the program took that for the user bringing the main window up over a
+    // minimised modal window, and mapped the window anew.
+    void reopenedAtOnceIsMappedOnce()
+    {
+        WhileShown(Form6, "Zamknij1", [] { Form6->close(); });
+        HideCount count(Form6);
+        WhileShown(Form6, "Zamknij1", [&] {
+            QVERIFY(WindowManagerCaughtUp());
+            QCOMPARE(count.hidden, 0);
+            Form6->close();
         });
     }
 

@@ -120,8 +120,9 @@ private slots:
         QPoint target;
         QCOMPARE(showWith([&] {
                      // Centred on the frame the window system gave it, and
-                     // still so once what the window system sent is handled
-                     // (i3 tells where it put a window after showing it).
+                     // so again once what the window system sent is handled
+                     // (i3 tells where it put a window after showing it,
+                     // fluxbox its frame).
                      const QRect screen = AboutBox->screen()->availableGeometry();
                      const auto isCentred = [&screen] {
                          const QPoint offCentre = AboutBox->frameGeometry().center() - screen.center();
@@ -129,9 +130,9 @@ private slots:
                      };
                      QTRY_VERIFY(isCentred());
                      QVERIFY(windowtesting::HandleEventsUpToNow());
-                     QVERIFY2(isCentred(), qPrintable(QStringLiteral("%1,%2")
-                                                          .arg(AboutBox->frameGeometry().x())
-                                                          .arg(AboutBox->frameGeometry().y())));
+                     QTRY_VERIFY2(isCentred(), qPrintable(QStringLiteral("%1,%2")
+                                                              .arg(AboutBox->frameGeometry().x())
+                                                              .arg(AboutBox->frameGeometry().y())));
                      const QPoint centred = AboutBox->frameGeometry().topLeft();
                      // Even coordinates stay whole device pixels at a display scale of 1.5.
                      const QPoint asked = (centred + QPoint(40, 30)) / 2 * 2;

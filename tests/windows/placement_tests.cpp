@@ -139,6 +139,22 @@ void RequestRestored(QWidget* window, Qt::WindowState state)
         window->windowHandle()->showNormal();
 }
 
+// Whether the X11 window manager has the window minimised (or hidden
+// otherwise, _NET_WM_STATE_HIDDEN).
+bool HiddenByTheWindowManager(QWidget* window)
+{
+    return WindowManagerState(window).contains("_NET_WM_STATE_HIDDEN");
+}
+
+// Whether the window is on the screen as the X server has it (mapped, and
+// its frame too).
+bool Viewable(QWidget* window)
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), WindowId(window)});
+    return xwininfo.waitForFinished(5000) && xwininfo.readAllStandardOutput().contains("IsViewable");
+}
+
 // Asks the X11 window manager for a change that nothing on the screen
 // shows and waits until it has made it: whether the task bar lists the main
 // window, which neither the program nor these tests look at, flipped. (Not
@@ -768,14 +784,24 @@ private slots:
             // nor does Qt keep it so; it only loses the keyboard.
             if (UnderWayland())
                 QTRY_VERIFY(QApplication::activeWindow() != window);
-            // Some window managers (fluxbox) minimise no modal window: then
-            // nothing can leave the program looking frozen.
-            else if (!QTest::qWaitFor([window] { return window->isMinimized(); }, 2000)) {
+            // Some window managers minimise no modal window, or only some
+            // (mutter no dialog, and the others at times): then nothing can
+            // leave the program looking frozen. Minimised as the window
+            // manager has it: Qt may count the window minimised once it has
+            // asked, whatever the answer.
+            else if (!QTest::qWaitFor([window] { return HiddenByTheWindowManager(window); }, 2000)) {
                 window->close();
                 QSKIP("the window manager keeps a modal window from being minimised");
             }
+            // Brought back by a person, not in the same instant: the program
+            // has heard all that the window manager made of the minimise.
+            if (UnderX11())
+                QVERIFY(WindowManagerCaughtUp());
             RequestActive(Form1);
             QTRY_VERIFY(!window->isMinimized());
+            // And on the screen: Qt's word is not the window manager's.
+            if (UnderX11())
+                QTRY_VERIFY(Viewable(window));
             QTRY_COMPARE(QApplication::activeWindow(), window);
             window->close();
         });

@@ -290,8 +290,12 @@ void FormPlacement::keepStateWhenHidden()
     // Shown again maximised (or full screen), the window would be mapped at
     // that size, and the window manager would take it for its normal one:
     // it is mapped at its normal size and enlarged once exposed.
-    // One not yet enlarged again (never activated) still is.
+    // One not yet enlarged again (never activated) still is. One of fixed
+    // size never is, whatever state the window system had it in as it hid
+    // (NoMaximise.h).
     leftEnlarged_ |= form_->windowState() & Enlarged;
+    if (form_->minimumSize() == form_->maximumSize())
+        leftEnlarged_ = {};
     if (leftEnlarged_) {
         const QRect normal = normal_.isValid() ? normal_ : form_->normalGeometry();
         // The frame it had when normal: a maximised one lacks its side

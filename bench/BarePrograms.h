@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRect>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <array>
@@ -106,14 +108,21 @@ inline QLabel* AddBareBoldLabel(QWidget* parent, const QString& text, int pixels
 }
 
 // The band-code window's first page, three bands, as plain Qt controls at
-// the places the window's have (the page's own places, moved by the tab
-// frame around it): three editable lists of the same sizes and entries,
-// which complete what is typed with QComboBox's own completer, inline; an OK
-// button that writes the reading into two labels; their captions. The focus
-// starts on OK, a Tab before the first list.
-inline void AddBareBandPage(QWidget* window)
+// the places the window's have, on the first of four pages of a plain tab
+// control of the window's: three editable lists of the same sizes and
+// entries, which complete what is typed with QComboBox's own completer,
+// inline; an OK button that writes the reading into two labels; their
+// captions. The focus starts on OK, a Tab before the first list.
+inline void AddBareBandPage(QWidget* dialog)
 {
-    const QPoint page(2, 24);
+    auto* tabs = new QTabWidget(dialog);
+    tabs->setGeometry(0, 0, 641, 441);
+    // Tab goes from OK to the first list, as the key bench has it.
+    tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    auto* window = new QWidget;
+    tabs->addTab(window, QStringLiteral("Trzy paski"));
+    for (const char* name : {"Cztery paski", "Pięc pasków", "Szesc pasków"})
+        tabs->addTab(new QWidget, QString::fromUtf8(name));
     const QStringList digits{"czarny",  "brazowy",   "czerwony",  "pomaranczowy", "zolty",
                              "zielony", "niebieski", "fioletowy", "szary",        "bialy"};
     const QStringList multipliers = QStringList{"srebrny", "zloty"} + digits;
@@ -122,21 +131,21 @@ inline void AddBareBandPage(QWidget* window)
     const int prompted[] = {16, 224, 432}, listed[] = {40, 240, 448};
     std::array<QComboBox*, 3> lists{};
     for (int i = 0; i < 3; ++i) {
-        AddBareBoldLabel(window, QString::fromUtf8(prompts[i]), 11, page + QPoint(prompted[i], 48));
+        AddBareBoldLabel(window, QString::fromUtf8(prompts[i]), 11, QPoint(prompted[i], 48));
         auto* list = new QComboBox(window);
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);
         list->addItems(i < 2 ? digits : multipliers);
         list->setCurrentIndex(-1);
-        list->setGeometry(QRect(page + QPoint(listed[i], 80), QSize(145, 21)));
+        list->setGeometry(QRect(QPoint(listed[i], 80), QSize(145, 21)));
         lists[i] = list;
     }
     auto* ok = new QPushButton(QStringLiteral("OK"), window);
-    ok->setGeometry(QRect(page + QPoint(272, 160), QSize(75, 25)));
-    AddBareBoldLabel(window, QStringLiteral("Obliczona rezystancja to:"), 13, page + QPoint(48, 208));
-    AddBareBoldLabel(window, QStringLiteral("Tolerancja: +/-20%"), 13, page + QPoint(48, 248));
-    QLabel* value = AddBareBoldLabel(window, QString(), 13, page + QPoint(224, 208));
-    QLabel* unit = AddBareBoldLabel(window, QString(), 13, page + QPoint(280, 208));
+    ok->setGeometry(QRect(QPoint(272, 160), QSize(75, 25)));
+    AddBareBoldLabel(window, QStringLiteral("Obliczona rezystancja to:"), 13, QPoint(48, 208));
+    AddBareBoldLabel(window, QStringLiteral("Tolerancja: +/-20%"), 13, QPoint(48, 248));
+    QLabel* value = AddBareBoldLabel(window, QString(), 13, QPoint(224, 208));
+    QLabel* unit = AddBareBoldLabel(window, QString(), 13, QPoint(280, 208));
     value->resize(56, 16);
     unit->resize(56, 16);
     QObject::connect(ok, &QPushButton::clicked, window, [lists, value, unit] {

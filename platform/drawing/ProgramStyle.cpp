@@ -239,7 +239,31 @@ BandPicture PictureOfBand(const QPainter* painter, QRect area, qreal ratio, cons
     return OpaqueColumns(picture, area.topLeft(), ratio).value_or(BandPicture{picture, area.topLeft()});
 }
 
-void DrawInBands(QPainter* painter, QRect rect, qreal ratio, const Drawing& draw)
+// What a band of a control's frame between its top and bottom edges is
+// drawn from: the same key, the same picture.
+struct BandKey {
+    QRect rect;
+    int state = 0;
+    int direction = 0;
+    qint64 palette = 0;
+    qreal ratio = 0;
+    QPen pen;
+    QBrush brush;
+    QFont font;
+    int hints = 0;
+    bool operator==(const BandKey&) const = default;
+};
+
+BandKey BandKeyOf(const QStyleOption* option, const QPainter* painter, qreal ratio)
+{
+    return {option->rect,   int(option->state), int(option->direction), option->palette.cacheKey(), ratio,
+            painter->pen(), painter->brush(),   painter->font(),        int(painter->renderHints())};
+}
+
+// `repeated` is the picture of a band between the top and bottom edges, if
+// one was drawn before; made here where there is none and one is needed.
+void DrawInBands(QPainter* painter, QRect rect, qreal ratio, const Drawing& draw,
+                 std::optional<BandPicture>& repeated)
 {
     // The bands go on beyond the control, so that whatever it draws outside
     // its bounds is drawn once too.
@@ -255,7 +279,6 @@ void DrawInBands(QPainter* painter, QRect rect, qreal ratio, const Drawing& draw
     // it would lay the whole control out again and clip it to the band.
     const int lastTwo = rect.top() + ((rect.height() - 1) / lines - 1) * lines;
     const QRect between(rect.left() - PictureMargin, 0, rect.width() + 2 * PictureMargin, lines);
-    std::optional<BandPicture> repeated;
     for (int top = rect.top(); top <= rect.bottom(); top += lines) {
         const int first = top == rect.top() ? top - beyond : top;
         const int last = top + lines > rect.bottom() ? top + beyond : top + lines - 1;
@@ -356,6 +379,11 @@ private:
         Picture pictures[2];
         int older = 0;
         std::optional<DuePicture> due;
+        // The frame's repeated band, kept while the frame is drawn alike: a
+        // part of the frame painted again (under a label whose text
+        // changed) copies it instead of drawing the frame once more.
+        BandKey bandKey;
+        std::optional<BandPicture> band;
     };
 
     // The record of `widget`, which goes with the widget.
@@ -499,7 +527,11 @@ private:
                 bandsExact(element, option, ratio, painter, widget) ? Verdict::Exact : Verdict::Refused;
         if (kept.verdict == Verdict::Refused)
             return false;
-        DrawInBands(painter, option->rect, ratio, direct);
+        if (const BandKey key = BandKeyOf(option, painter, ratio); !(key == kept.bandKey)) {
+            kept.bandKey = key;
+            kept.band.reset();
+        }
+        DrawInBands(painter, option->rect, ratio, direct, kept.band);
         return true;
     }
 
@@ -521,8 +553,10 @@ private:
         }
         const QStyleOption* tried = frame ? &sample : option;
         const Drawing direct = [&](QPainter* on) { QProxyStyle::drawPrimitive(element, tried, on, widget); };
-        return SamePixels(painter, tried->rect, ratio, direct,
-                          [&](QPainter* on) { DrawInBands(on, tried->rect, ratio, direct); });
+        return SamePixels(painter, tried->rect, ratio, direct, [&](QPainter* on) {
+            std::optional<BandPicture> repeated;
+            DrawInBands(on, tried->rect, ratio, direct, repeated);
+        });
     }
 
     static inline const QEvent::Type PicturesDue = QEvent::Type(QEvent::registerEventType());

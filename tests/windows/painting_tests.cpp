@@ -22,6 +22,15 @@
 
 namespace {
 
+// `palette` with its window, base and button colours changed.
+QPalette OtherColours(QPalette palette)
+{
+    palette.setColor(QPalette::Window, QColor(200, 220, 240));
+    palette.setColor(QPalette::Base, QColor(250, 240, 200));
+    palette.setColor(QPalette::Button, QColor(210, 230, 210));
+    return palette;
+}
+
 // The widget painted into a picture at `ratio`: whole, or strip by strip of
 // `strip` rows into a picture of one strip, as a hidden window is painted
 // ahead, the strips put together.
@@ -143,8 +152,10 @@ private slots:
                 auto* tabs = static_cast<QTabWidget*>(widget);
                 if (step == 1)
                     tabs->setCurrentIndex(1);
-                else
+                else if (step == 2)
                     tabs->resize(310, 200);
+                else
+                    tabs->setPalette(OtherColours(tabs->palette()));
             };
         } else {
             const bool vertical = control == u"vertical bar";
@@ -159,12 +170,14 @@ private slots:
                 auto* bar = static_cast<QScrollBar*>(widget);
                 if (step == 1)
                     bar->setValue(150);
-                else
+                else if (step == 2)
                     bar->resize(vertical ? QSize(16, 240) : QSize(240, 16));
+                else
+                    bar->setPalette(OtherColours(bar->palette()));
             };
         }
         widgets[1]->setStyle(base_.get());
-        for (int step = 0; step < 3; ++step) {
+        for (int step = 0; step < 4; ++step) {
             if (step > 0) {
                 for (auto& widget : widgets)
                     change(widget.get(), step);
@@ -183,7 +196,7 @@ private slots:
     // A tab widget's frame is drawn in bands, those between its first and
     // its last two copied from a picture of one. A part of it painted again
     // (its tab bar, as its window is activated) draws the bands of its frame
-    // that part lies in, not all.
+    // that part lies in, not all, and a part between its edges none.
     void partPaintedAgainDrawsItsBandsOnly()
     {
         QTabWidget tabs;
@@ -200,7 +213,11 @@ private slots:
         QImage part(QSize(300, 24) * ratio, QImage::Format_RGB32);
         part.setDevicePixelRatio(ratio);
         tabs.render(&part, QPoint(), QRegion(0, 0, 300, 24));
-        QCOMPARE(counting_->tabFrames, 1);
+        QCOMPARE(std::exchange(counting_->tabFrames, 0), 1);
+        // Between the edges (under a label whose text changed), the band is
+        // copied from the picture kept of it: the frame is not drawn at all.
+        tabs.render(&part, QPoint(), QRegion(0, 200, 300, 24));
+        QCOMPARE(counting_->tabFrames, 0);
     }
 
     // A scroll bar drawn the first time is drawn once, directly: its picture

@@ -319,6 +319,10 @@ private slots:
         stores_ = std::make_unique<StoresTooLarge>();
         windowtesting::StartProgram();
         Form1->show();
+        // Asked for as well: a window manager still starting up (xfwm4 on a
+        // loaded machine) takes a window mapped meanwhile in as one it found
+        // there, without the focus.
+        Form1->activateWindow();
         QVERIFY(windowtesting::WaitForActive(Form1));
     }
 

@@ -539,8 +539,8 @@ private:
     // tried on a stretch of it four bands and a row high, its corners, the
     // joins of its five bands and two bands copied from one picture
     // included: every row between is drawn alike, and the whole frame,
-    // drawn four times over, cost a large window's first painting some
-    // milliseconds.
+    // drawn four times over, would make a large window's first painting
+    // wait for it.
     bool bandsExact(PrimitiveElement element, const QStyleOption* option, qreal ratio,
                     const QPainter* painter, const QWidget* widget) const
     {

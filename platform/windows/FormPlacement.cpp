@@ -270,10 +270,12 @@ void FormPlacement::restoreNormalSize(QRect normal)
 // A frame over the whole screen is a maximised one whose state has not
 // arrived yet (icewm resizes first). A window maximised in one direction
 // alone is normal to Qt: fluxbox maximises one direction, then the other,
-// and restores so too.
+// and restores so too. Only a window whose size has left its normal one is
+// asked after: a window dragged about keeps its size, and asks the window
+// system nothing at every move.
 bool FormPlacement::maximisedAsQtCannotTell() const
 {
-    return coversScreen() || MaximisedInADirection(form_);
+    return coversScreen() || (form_->size() != normal_.size() && MaximisedInADirection(form_));
 }
 
 // As large as the screen's free area, wherever it stands: icewm gives a
